@@ -1,0 +1,58 @@
+#include "framework/MessageBox.h"
+
+#include <cstdio>
+
+namespace {
+
+MessageBoxHandler& CurrentHandler()
+{
+    static MessageBoxHandler handler;
+    return handler;
+}
+
+} // namespace
+
+int DefaultMessageBoxAnswer(unsigned type)
+{
+    unsigned buttons = type & MB_TYPEMASK;
+    return (buttons == MB_YESNO || buttons == MB_YESNOCANCEL) ? IDYES : IDOK;
+}
+
+int AfxMessageBox(const std::string& text, unsigned type, unsigned helpId)
+{
+    MessageBoxRequest request{text, type, helpId};
+    if (const MessageBoxHandler& handler = CurrentHandler())
+        return handler(request);
+    std::fprintf(stderr, "%s\n", text.c_str());
+    return DefaultMessageBoxAnswer(type);
+}
+
+MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler)
+{
+    MessageBoxHandler previous = std::move(CurrentHandler());
+    CurrentHandler() = std::move(handler);
+    return previous;
+}
+
+MessageBoxRecorder::MessageBoxRecorder(std::vector<int> answers) : m_answers(std::move(answers))
+{
+    m_previous = SetMessageBoxHandler([this](const MessageBoxRequest& request) {
+        m_messages.push_back(request);
+        if (m_nextAnswer < m_answers.size())
+            return m_answers[m_nextAnswer++];
+        return DefaultMessageBoxAnswer(request.type);
+    });
+}
+
+MessageBoxRecorder::~MessageBoxRecorder()
+{
+    SetMessageBoxHandler(std::move(m_previous));
+}
+
+std::vector<std::string> MessageBoxRecorder::Texts() const
+{
+    std::vector<std::string> texts;
+    for (const MessageBoxRequest& message : m_messages)
+        texts.push_back(message.text);
+    return texts;
+}

@@ -1,0 +1,18 @@
+#include "library/FormulaList.h"
+
+IMPLEMENT_SERIAL(CFormulaList, CObject, 0)
+
+void CFormulaList::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar.WriteCount(static_cast<uint32_t>(m_formulas.size()));
+        for (CFormula& formula : m_formulas)
+            formula.Serialize(ar);
+        return;
+    }
+    // A formula takes at least two empty strings and its flag.
+    uint32_t count = ar.ReadCount(6);
+    m_formulas.assign(count, CFormula());
+    for (CFormula& formula : m_formulas)
+        formula.Serialize(ar);
+}
