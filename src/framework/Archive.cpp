@@ -353,18 +353,6 @@ void CArchive::WriteObject(const CObject* object)
     const_cast<CObject*>(object)->Serialize(*this);
 }
 
-uint32_t CArchive::ReadTag()
-{
-    uint16_t word = 0;
-    *this >> word;
-    if (word == kBigIndexTag) {
-        uint32_t dword = 0;
-        *this >> dword;
-        return dword;
-    }
-    return (word & kClassFlag16) ? (kClassFlag32 | (word & 0x7FFFu)) : word;
-}
-
 const CRuntimeClass* CArchive::ReadNewClass(uint32_t& storedSchema)
 {
     uint16_t schema = 0;
@@ -396,40 +384,51 @@ std::shared_ptr<CObject> CArchive::ReadObject(const CRuntimeClass* requested)
     if (m_nesting >= kMaxNesting)
         ThrowArchiveException(CArchiveException::badIndex);
 
-    uint16_t peek = 0;
-    FillBuffer(2);
-    if (m_buffer.size() - m_bufferPos >= 2)
-        std::memcpy(&peek, &m_buffer[m_bufferPos], 2);
-
+    uint16_t word = 0;
+    *this >> word;
     const CRuntimeClass* cls = nullptr;
     uint32_t schema = 0;
-    if (peek == kNewClassTag) {
-        m_bufferPos += 2;
+    if (word == kNewClassTag) {
         cls = ReadNewClass(schema);
     } else {
-        uint32_t tag = ReadTag();
-        uint32_t index = tag & ~kClassFlag32;
-        if (tag & kClassFlag32) {
-            if (index == 0 || index >= m_loadTable.size() || !m_loadTable[index].cls)
-                ThrowArchiveException(CArchiveException::badIndex);
-            cls = m_loadTable[index].cls;
-            schema = m_loadTable[index].storedSchema;
-        } else {
-            if (index == 0)
-                return nullptr;
-            // Only an object read to its end may be referred to: this keeps the
-            // object graph free of cycles.
-            if (index >= m_loadTable.size() || !m_loadTable[index].object || !m_loadTable[index].complete)
-                ThrowArchiveException(CArchiveException::badIndex);
-            const std::shared_ptr<CObject>& object = m_loadTable[index].object;
-            if (requested && !object->IsKindOf(requested))
-                ThrowArchiveException(CArchiveException::badClass);
-            return object;
-        }
+        uint32_t tag = word;
+        if (word == kBigIndexTag)
+            *this >> tag;
+        else if (word & kClassFlag16)
+            tag = kClassFlag32 | (word & ~kClassFlag16);
+        if (!(tag & kClassFlag32))
+            return ReferencedObject(tag, requested);
+        cls = ReferencedClass(tag & ~kClassFlag32, schema);
     }
     if (requested && !cls->IsDerivedFrom(requested))
         ThrowArchiveException(CArchiveException::badClass);
+    return LoadNewObject(cls, schema);
+}
 
+std::shared_ptr<CObject> CArchive::ReferencedObject(uint32_t index, const CRuntimeClass* requested)
+{
+    if (index == 0)
+        return nullptr;
+    // Only an object read to its end may be referred to: this keeps the object
+    // graph free of cycles.
+    if (index >= m_loadTable.size() || !m_loadTable[index].object || !m_loadTable[index].complete)
+        ThrowArchiveException(CArchiveException::badIndex);
+    const std::shared_ptr<CObject>& object = m_loadTable[index].object;
+    if (requested && !object->IsKindOf(requested))
+        ThrowArchiveException(CArchiveException::badClass);
+    return object;
+}
+
+const CRuntimeClass* CArchive::ReferencedClass(uint32_t index, uint32_t& storedSchema) const
+{
+    if (index == 0 || index >= m_loadTable.size() || !m_loadTable[index].cls)
+        ThrowArchiveException(CArchiveException::badIndex);
+    storedSchema = m_loadTable[index].storedSchema;
+    return m_loadTable[index].cls;
+}
+
+std::shared_ptr<CObject> CArchive::LoadNewObject(const CRuntimeClass* cls, uint32_t schema)
+{
     std::shared_ptr<CObject> object = cls->CreateObject();
     NextIndex();
     size_t index = m_loadTable.size();
@@ -437,17 +436,20 @@ std::shared_ptr<CObject> CArchive::ReadObject(const CRuntimeClass* requested)
     entry.object = object;
     m_loadTable.push_back(std::move(entry));
 
-    uint32_t outerSchema = m_objectSchema;
+    // The object's Serialize sees its own schema; the enclosing object's comes
+    // back however it ends.
+    struct ObjectScope {
+        CArchive& ar;
+        uint32_t outerSchema;
+        ~ObjectScope()
+        {
+            ar.m_objectSchema = outerSchema;
+            --ar.m_nesting;
+        }
+    } scope{*this, m_objectSchema};
     m_objectSchema = schema;
     ++m_nesting;
-    try {
-        object->Serialize(*this);
-    } catch (...) {
-        --m_nesting;
-        throw;
-    }
-    --m_nesting;
-    m_objectSchema = outerSchema;
+    object->Serialize(*this);
     m_loadTable[index].complete = true;
     return object;
 }

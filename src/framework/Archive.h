@@ -119,11 +119,13 @@ private:
     void FlushBuffer();
     void PutBytes(const void* data, size_t count);
     void TakeBytes(void* data, size_t count);
-    uint32_t ReadTag();
     uint32_t ReadStringLength();
     std::string ReadWideString();
     bool PeekWideStringMarker();
     const CRuntimeClass* ReadNewClass(uint32_t& storedSchema);
+    std::shared_ptr<CObject> ReferencedObject(uint32_t index, const CRuntimeClass* requested);
+    const CRuntimeClass* ReferencedClass(uint32_t index, uint32_t& storedSchema) const;
+    std::shared_ptr<CObject> LoadNewObject(const CRuntimeClass* cls, uint32_t schema);
     void WriteClass(const CRuntimeClass* cls);
     void WriteIndex(uint32_t index, bool isClass);
     uint32_t NextIndex();

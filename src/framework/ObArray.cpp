@@ -12,10 +12,11 @@ void CObArray::Serialize(CArchive& ar)
             ar.WriteObject(element.get());
         return;
     }
-    // Each element takes at least its two-byte tag.
+    // Each element takes at least its two-byte tag. The array grows as the
+    // elements arrive, so a damaged count costs no more memory than the bytes
+    // that follow it.
     uint32_t count = ar.ReadCount(2);
     m_elements.clear();
-    m_elements.reserve(count);
     for (uint32_t i = 0; i < count; ++i)
         m_elements.push_back(ar.ReadObject());
 }

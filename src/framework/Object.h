@@ -70,12 +70,19 @@ public:                                                             \
     const CRuntimeClass* GetRuntimeClass() const override;          \
     static std::unique_ptr<CObject> CreateObject();
 
-// In the record's source file: the one registration of the class, under its
-// C++ name as the stored name, with its declared schema.
-#define IMPLEMENT_SERIAL(cls, base, schema)                                         \
+// The name a file stores for a class: its C++ name unless the registration
+// gives another, so that each class can match the bytes of real files exactly.
+constexpr std::string_view StoredClassName(std::string_view cppName, std::string_view storedName = {})
+{
+    return storedName.empty() ? cppName : storedName;
+}
+
+// In the record's source file: the one registration of the class, with its
+// declared schema and, optionally, a stored name other than its C++ name.
+#define IMPLEMENT_SERIAL(cls, base, schema, ...)                                    \
     std::unique_ptr<CObject> cls::CreateObject() { return std::make_unique<cls>(); } \
-    const CRuntimeClass cls::class##cls(#cls, (schema), &cls::CreateObject,          \
-                                        RUNTIME_CLASS(base));                        \
+    const CRuntimeClass cls::class##cls(StoredClassName(#cls __VA_OPT__(, ) __VA_ARGS__), (schema), \
+                                        &cls::CreateObject, RUNTIME_CLASS(base));    \
     const CRuntimeClass* cls::GetRuntimeClass() const { return &class##cls; }
 
 // Downcast that checks the run-time class; null when the object is of another kind.

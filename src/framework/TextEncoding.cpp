@@ -35,9 +35,10 @@ char ByteOf(char16_t c)
 {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
         return static_cast<char>(c);
-    for (int i = 0; i < 32; ++i)
-        if (kHighControls[i] == c)
-            return static_cast<char>(0x80 + i);
+    // The inverse of CodePointOf, so that the five undefined bytes come back too.
+    for (unsigned byte = 0x80; byte <= 0x9F; ++byte)
+        if (CodePointOf(static_cast<unsigned char>(byte)) == c)
+            return static_cast<char>(byte);
     return '?';
 }
 

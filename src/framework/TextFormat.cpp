@@ -1,6 +1,8 @@
 #include "framework/TextFormat.h"
 
+#include <bit>
 #include <clocale>
+#include <cstdint>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -72,17 +74,34 @@ int RoundingPrecision(char conversion, int precision)
     return (conversion == 'g' || conversion == 'G') ? precision - 1 : precision;
 }
 
-// True when value lies exactly half-way between two results of the conversion:
-// one more digit ends in 5 and reproduces the value exactly.
+// Digits after the point in the exact decimal expansion of a finite, nonzero
+// value: a double m * 2^e with m odd has -e of them when e < 0, else none.
+int ExactFractionDigits(double value)
+{
+    int exponent = 0;
+    double mantissa = std::frexp(std::fabs(value), &exponent);
+    auto bits = static_cast<uint64_t>(std::ldexp(mantissa, 53));
+    int lowestBit = exponent - 53 + std::countr_zero(bits);
+    return lowestBit < 0 ? -lowestBit : 0;
+}
+
+// True when the value lies exactly half-way between two results: in its exact
+// decimal expansion the digit that rounding drops is a 5 with nothing after it.
+// A value that only prints like a tie (1.005 is 1.00499999...) is not one.
 bool IsExactTie(double value, char conversion, int roundingPrecision)
 {
-    char style = (conversion == 'f' || conversion == 'F') ? 'f' : 'e';
-    std::string spec = std::string("%.") + std::to_string(roundingPrecision + 1) + style;
-    std::string longer = Render(spec, value);
-    size_t last = longer.find_last_of("0123456789", style == 'e' ? longer.find('e') : std::string::npos);
-    if (last == std::string::npos || longer[last] != '5')
-        return false;
-    return std::strtod(longer.c_str(), nullptr) == value;
+    // glibc prints exact digits, so this is the whole expansion.
+    std::string digits = Render("%." + std::to_string(ExactFractionDigits(value)) + "f", std::fabs(value));
+    size_t point = digits.find('.');
+    if (point == std::string::npos)
+        point = digits.size();
+    else
+        digits.erase(point, 1);
+    bool fixed = conversion == 'f' || conversion == 'F';
+    size_t dropped = fixed ? point + static_cast<size_t>(roundingPrecision)
+                           : digits.find_first_not_of('0') + static_cast<size_t>(roundingPrecision) + 1;
+    return dropped < digits.size() && digits[dropped] == '5' &&
+           digits.find_first_not_of('0', dropped + 1) == std::string::npos;
 }
 
 std::string RenderDouble(const Spec& spec, double value)

@@ -10,9 +10,11 @@ void CFormulaList::Serialize(CArchive& ar)
             formula.Serialize(ar);
         return;
     }
-    // A formula takes at least two empty strings and its flag.
+    // A formula takes at least two empty strings and its flag. The list grows
+    // as the formulas arrive, so a damaged count costs no more memory than the
+    // bytes that follow it.
     uint32_t count = ar.ReadCount(6);
-    m_formulas.assign(count, CFormula());
-    for (CFormula& formula : m_formulas)
-        formula.Serialize(ar);
+    m_formulas.clear();
+    for (uint32_t i = 0; i < count; ++i)
+        m_formulas.emplace_back().Serialize(ar);
 }

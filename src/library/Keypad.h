@@ -1,0 +1,18 @@
+// The adjustable settings of a trip unit or relay, in the order the settings
+// form shows them (row i has the control id 100 + i).
+#pragma once
+
+#include "library/KeypadEntry.h"
+
+#include <vector>
+
+class CKeypad : public CObject {
+    DECLARE_SERIAL(CKeypad)
+public:
+    void Serialize(CArchive& ar) override;
+
+    CKeypadEntry& AddEntry(CKeypadEntry entry);
+    size_t GetCount() const { return m_entries.size(); }
+
+    std::vector<CKeypadEntry> m_entries;
+};

@@ -1,0 +1,63 @@
+// One adjustable setting of a trip unit or relay: how it is labelled and
+// shown, which values it may take (its datasets) and which dataset applies.
+// Copies of an entry share the dataset objects.
+#pragma once
+
+#include "framework/Archive.h"
+#include "framework/ObArray.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class CKeypadEntry : public CObject {
+    DECLARE_SERIAL(CKeypadEntry)
+public:
+    // Decimals modes below 1 that are not a whole number.
+    static constexpr int32_t kDecimalsByMagnitude = -1;
+    static constexpr int32_t kDecimalsTrimmed = -2; // by magnitude, trailing zeros removed
+    static constexpr int32_t kMaxDecimals = 4;
+    // The fewest bytes a stored entry takes: seven empty strings, six int32 and
+    // an empty datasets count.
+    static constexpr size_t kMinStoredSize = 7 + 6 * 4 + 2;
+
+    CKeypadEntry() = default;
+    CKeypadEntry(std::string caption, std::string valueName, std::string positionName)
+        : m_strCaption(std::move(caption)), m_strValueName(std::move(valueName)),
+          m_strPositionName(std::move(positionName))
+    {
+    }
+    // Shares the datasets: no record inside them is duplicated.
+    CKeypadEntry(const CKeypadEntry&) = default;
+    CKeypadEntry& operator=(const CKeypadEntry&) = default;
+
+    void Serialize(CArchive& ar) override;
+
+    // Appends an empty dataset and returns it, to be filled with CVariable,
+    // CValueList and CValueRange records.
+    std::shared_ptr<CObArray> AddDataset();
+    size_t GetDatasetCount() const { return m_datasets.GetSize(); }
+    // Null when the dataset is missing or is not a collection.
+    std::shared_ptr<CObArray> GetDataset(size_t index) const;
+    // The position the setting starts with.
+    int32_t GetStartPosition() const { return m_nInitialPosition == -1 ? 0 : m_nInitialPosition; }
+
+    // A value as the row and the tooltip show it, by this entry's decimals mode.
+    std::string FormatValue(double value) const { return FormatDecimals(value, m_nDecimals); }
+    static std::string FormatDecimals(double value, int32_t decimals);
+
+    std::string m_strCaption; // "&" escapes raised, lowered and Symbol characters; "&&" is "&"
+    std::string m_strValueName;    // device variable holding the chosen value
+    std::string m_strPositionName; // device variable holding its position in the dataset
+    std::string m_strFourthText;   // carried with the entry, never read
+    std::string m_strTipFormula;   // empty: no tooltip
+    std::string m_strTipFormat;    // one "%s" for the tip value; empty: the value alone
+    int32_t m_nInitialPosition = -1;
+    int32_t m_nDecimals = kDecimalsByMagnitude;
+    BYTE m_bCurrent = 0; // the value is a current, referred to the study's voltage base
+    BYTE m_bGraph = 0;   // the graph labels the curves with this setting
+    BYTE m_bTallRow = 0;
+    int32_t m_nMask = 0; // 0xFF00: the form's section; the whole mask: the enabling bits
+    CObArray m_datasets;
+    std::string m_strSelectionFormula; // the number of the dataset in force, from 0
+};

@@ -1,0 +1,3 @@
+#include "study/BusbarCFInstance.h"
+
+IMPLEMENT_SERIAL(CBusbarCFInstance, CNodeInstance, VERSIONABLE_SCHEMA | CNodeInstance::kSchema)

@@ -1,0 +1,3 @@
+#include "study/BusbarEFInstance.h"
+
+IMPLEMENT_SERIAL(CBusbarEFInstance, CNodeInstance, VERSIONABLE_SCHEMA | CNodeInstance::kSchema)

@@ -1,0 +1,3 @@
+#include "study/LoadInstance.h"
+
+IMPLEMENT_SERIAL(CLoadInstance, CNodeInstance, VERSIONABLE_SCHEMA | CNodeInstance::kSchema)

@@ -1,0 +1,3 @@
+#include "study/MSBInstance.h"
+
+IMPLEMENT_SERIAL(CMSBInstance, CNodeInstance, VERSIONABLE_SCHEMA | CNodeInstance::kSchema)
