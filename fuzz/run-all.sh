@@ -16,7 +16,8 @@ for program in "$build"/fuzz/*Fuzz; do
   name=$(basename "$program")
   mkdir -p "$work/$name"
   seeds=()
-  [ -d "$here/corpus/$name" ] && seeds=("$here/corpus/$name")
+  corpus=$here/corpus/${name%Fuzz}
+  [ -d "$corpus" ] && seeds=("$corpus")
   (cd "$work/$name" && "$program" "$work/$name" "${seeds[@]}" -max_total_time="$seconds" \
       -timeout=10 -rss_limit_mb=1024 -malloc_limit_mb=512 -print_final_stats=1 >"$work/$name.log" 2>&1) &
   pids+=($!)
