@@ -3,7 +3,7 @@
 # once, each from its seed corpus in fuzz/corpus/<Name> when there is one.
 # Fails when any of them finds a crash, a leak, a time-out or a sanitizer report.
 set -uo pipefail
-build=${1:?build folder}
+build=$(cd "${1:?build folder}" && pwd) || exit 1
 seconds=${2:-60}
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
