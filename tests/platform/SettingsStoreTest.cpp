@@ -4,7 +4,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <unistd.h>
+#include <thread>
 
 namespace {
 
@@ -131,4 +131,27 @@ TEST_F(SettingsStoreTest, WritingCreatesTheHiveFolder)
     CSettingsStore nested(CSettingsLocations::InFolder(folder.File("a/b")));
     EXPECT_EQ(nested.WriteValue(Hive::User, "K", "v", CSettingValue::Dword(1)), 0);
     EXPECT_TRUE(std::filesystem::is_regular_file(folder.File("a/b/user.reg")));
+}
+
+// Each change reads, edits and replaces the whole file: without the lock two
+// writers at once would each drop what the other wrote.
+TEST_F(SettingsStoreTest, WritersAtTheSameTimeLoseNothing)
+{
+    constexpr int kWritesEach = 40;
+    auto writer = [&](const char* prefix) {
+        CSettingsStore own(store.GetLocations());
+        for (int i = 0; i < kWritesEach; ++i)
+            own.WriteValue(Hive::User, "K", prefix + std::to_string(i), CSettingValue::Dword(static_cast<uint32_t>(i)));
+    };
+    std::thread first(writer, "a");
+    std::thread second(writer, "b");
+    first.join();
+    second.join();
+
+    CSettingsHive hive;
+    ASSERT_EQ(store.Load(Hive::User, hive), 0);
+    for (int i = 0; i < kWritesEach; ++i) {
+        EXPECT_NE(hive.FindValue("K", "a" + std::to_string(i)), nullptr) << i;
+        EXPECT_NE(hive.FindValue("K", "b" + std::to_string(i)), nullptr) << i;
+    }
 }
