@@ -70,26 +70,27 @@ private:
     CPoint m_origin;
 };
 
-void DrawBreaker(Cell& c, bool isolation)
+// The lead down to the fixed contact, with the isolation cross above it.
+void DrawFixedContact(Cell& c, bool isolation)
 {
     c.Line(7, 0, 7, 14);
     c.Line(4, 14, 10, 14);
-    c.Path({{13, 15}, {7, 24}, {7, 34}});
     if (isolation) {
         c.Line(4, 4, 10, 10);
         c.Line(10, 4, 4, 10);
     }
 }
 
+void DrawBreaker(Cell& c, bool isolation)
+{
+    DrawFixedContact(c, isolation);
+    c.Path({{13, 15}, {7, 24}, {7, 34}});
+}
+
 void DrawRelay(Cell& c, bool isolation)
 {
-    c.Line(7, 0, 7, 14);
-    c.Line(4, 14, 10, 14);
+    DrawFixedContact(c, isolation);
     c.Path({{7, 34}, {7, 24}, {13, 15}});
-    if (isolation) {
-        c.Line(4, 4, 10, 10);
-        c.Line(10, 4, 4, 10);
-    }
     c.Circle(4, 26, 10, 30);
     c.Box(14, 26, 18, 30);
     c.Line(10, 28, 14, 28);
