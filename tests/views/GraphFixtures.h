@@ -5,11 +5,13 @@
 #include "library/BreakerDeviceHeader.h"
 #include "library/Device.h"
 #include "library/FormulaList.h"
+#include "library/Keypad.h"
 #include "study/DeviceInstance.h"
 
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace graph_test {
 
@@ -39,6 +41,22 @@ inline std::shared_ptr<CDeviceInstance> MakeDevice(const std::string& reference,
     device->m_dVoltage = 400.0;
     device->m_dSystemVoltage = 400.0;
     return device;
+}
+
+// A keypad of overcurrent settings; each flag tells whether the entry ends a
+// line of the printed table.
+inline void AddKeypad(CDeviceInstance& device, const std::vector<bool>& lineEnds)
+{
+    auto keypad = std::make_shared<CKeypad>();
+    int n = 0;
+    for (bool ends : lineEnds) {
+        CKeypadEntry entry("Setting", "S" + std::to_string(n), "P" + std::to_string(n));
+        entry.m_nMask = 0x101;
+        entry.m_bTallRow = ends ? 1 : 0;
+        keypad->m_entries.push_back(entry);
+        ++n;
+    }
+    device.GetDevice(0)->AddObject(keypad);
 }
 
 } // namespace graph_test
