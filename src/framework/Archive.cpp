@@ -379,11 +379,6 @@ const CRuntimeClass* CArchive::ReadNewClass(uint32_t& storedSchema)
 std::shared_ptr<CObject> CArchive::ReadObject(const CRuntimeClass* requested)
 {
     CheckReadable();
-    // Objects nest only a few levels in these files; a deeper stream is damaged,
-    // and following it would exhaust the call stack.
-    if (m_nesting >= kMaxNesting)
-        ThrowArchiveException(CArchiveException::badIndex);
-
     uint16_t word = 0;
     *this >> word;
     const CRuntimeClass* cls = nullptr;
@@ -429,6 +424,10 @@ const CRuntimeClass* CArchive::ReferencedClass(uint32_t index, uint32_t& storedS
 
 std::shared_ptr<CObject> CArchive::LoadNewObject(const CRuntimeClass* cls, uint32_t schema)
 {
+    // Objects nest only a few levels in these files; a deeper stream is damaged,
+    // and following it would exhaust the call stack.
+    if (m_nesting >= kMaxNesting)
+        ThrowArchiveException(CArchiveException::badIndex);
     std::shared_ptr<CObject> object = cls->CreateObject();
     NextIndex();
     size_t index = m_loadTable.size();

@@ -48,6 +48,9 @@ private:
 class CObject {
 public:
     static const CRuntimeClass classCObject;
+    // The class record of the static type, for templates, where RUNTIME_CLASS
+    // cannot paste a name.
+    static const CRuntimeClass* GetThisClass() { return &classCObject; }
 
     virtual ~CObject() = default;
     virtual const CRuntimeClass* GetRuntimeClass() const;
@@ -67,6 +70,7 @@ protected:
 #define DECLARE_SERIAL(cls)                                         \
 public:                                                             \
     static const CRuntimeClass class##cls;                          \
+    static const CRuntimeClass* GetThisClass() { return &class##cls; } \
     const CRuntimeClass* GetRuntimeClass() const override;          \
     static std::unique_ptr<CObject> CreateObject();
 
@@ -89,15 +93,15 @@ constexpr std::string_view StoredClassName(std::string_view cppName, std::string
 template <class T>
 T* DynamicDowncast(CObject* object)
 {
-    return object && object->IsKindOf(RUNTIME_CLASS(T)) ? static_cast<T*>(object) : nullptr;
+    return object && object->IsKindOf(T::GetThisClass()) ? static_cast<T*>(object) : nullptr;
 }
 template <class T>
 const T* DynamicDowncast(const CObject* object)
 {
-    return object && object->IsKindOf(RUNTIME_CLASS(T)) ? static_cast<const T*>(object) : nullptr;
+    return object && object->IsKindOf(T::GetThisClass()) ? static_cast<const T*>(object) : nullptr;
 }
 template <class T>
 std::shared_ptr<T> DynamicDowncast(const std::shared_ptr<CObject>& object)
 {
-    return object && object->IsKindOf(RUNTIME_CLASS(T)) ? std::static_pointer_cast<T>(object) : nullptr;
+    return object && object->IsKindOf(T::GetThisClass()) ? std::static_pointer_cast<T>(object) : nullptr;
 }
