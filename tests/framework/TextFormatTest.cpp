@@ -5,22 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
-#include <cstdarg>
 #include <cmath>
 #include <limits>
 #include <string>
 
 namespace {
-
-// For the forms the compiler's format check does not know or warns about.
-std::string Unchecked(const char* format, ...)
-{
-    va_list args;
-    va_start(args, format);
-    std::string out = FormatV(format, args);
-    va_end(args);
-    return out;
-}
 
 // Runs each test under a locale with a decimal comma.
 class TextFormat : public ::testing::Test {
@@ -74,16 +63,21 @@ TEST_F(TextFormat, DoublesUseThePointAndRoundTiesAwayFromZero)
         EXPECT_EQ(got, expected);
 }
 
+// The compiler's format check knows neither the I64 length nor a deliberate null text.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat"
+#pragma GCC diagnostic ignored "-Wformat-extra-args"
+#pragma GCC diagnostic ignored "-Wformat-overflow"
 TEST_F(TextFormat, OtherConversionsPassThrough)
 {
     const std::pair<std::string, const char*> cases[] = {
         {Format("%d items", 42), "42 items"},
         {Format("%5d|%-5d|", -7, 7), "   -7|7    |"},
         {Format("%u %x %X %o", 4000000000u, 255u, 255u, 8u), "4000000000 ff FF 10"},
-        {Unchecked("%ld %lld %I64d", 1L, -2LL, 3LL), "1 -2 3"},
+        {Format("%ld %lld %I64d", 1L, -2LL, 3LL), "1 -2 3"},
         {Format("%zu", size_t(9)), "9"},
         {Format("%s=%c", "I", 'A'), "I=A"},
-        {Unchecked("%s", static_cast<const char*>(nullptr)), "(null)"},
+        {Format("%s", static_cast<const char*>(nullptr)), "(null)"},
         {Format("%.2s|%5s", "abc", "x"), "ab|    x"},
         {Format("100%%"), "100%"},
         {Format("%.1f%%", 99.95), "100.0%"},  // 99.9500000000000028...
@@ -93,6 +87,7 @@ TEST_F(TextFormat, OtherConversionsPassThrough)
         EXPECT_EQ(got, expected);
     EXPECT_EQ(Format("%s", std::string(300, 'y').c_str()).size(), 300u);
 }
+#pragma GCC diagnostic pop
 
 TEST_F(TextFormat, ParseDecimalReadsDecimalTextOnly)
 {
