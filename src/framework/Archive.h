@@ -93,7 +93,7 @@ public:
     template <class T>
     std::shared_ptr<T> ReadObjectOf()
     {
-        return std::static_pointer_cast<T>(ReadObject(RUNTIME_CLASS(T)));
+        return std::static_pointer_cast<T>(ReadObject(RUNTIME_CLASS_OF(T)));
     }
 
     // The schema of the object being read; reset to "unknown" by the call.

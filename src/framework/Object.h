@@ -48,6 +48,7 @@ private:
 class CObject {
 public:
     static const CRuntimeClass classCObject;
+    static const CRuntimeClass* GetThisClass() { return &classCObject; }
 
     virtual ~CObject() = default;
     virtual const CRuntimeClass* GetRuntimeClass() const;
@@ -62,11 +63,14 @@ protected:
 };
 
 #define RUNTIME_CLASS(cls) (&cls::class##cls)
+// The same for a template parameter, where the name cannot be pasted.
+#define RUNTIME_CLASS_OF(T) (T::GetThisClass())
 
 // In the class body of a record that the archive can create and store.
 #define DECLARE_SERIAL(cls)                                         \
 public:                                                             \
     static const CRuntimeClass class##cls;                          \
+    static const CRuntimeClass* GetThisClass() { return &class##cls; } \
     const CRuntimeClass* GetRuntimeClass() const override;          \
     static std::unique_ptr<CObject> CreateObject();
 
@@ -89,15 +93,15 @@ constexpr std::string_view StoredClassName(std::string_view cppName, std::string
 template <class T>
 T* DynamicDowncast(CObject* object)
 {
-    return object && object->IsKindOf(RUNTIME_CLASS(T)) ? static_cast<T*>(object) : nullptr;
+    return object && object->IsKindOf(RUNTIME_CLASS_OF(T)) ? static_cast<T*>(object) : nullptr;
 }
 template <class T>
 const T* DynamicDowncast(const CObject* object)
 {
-    return object && object->IsKindOf(RUNTIME_CLASS(T)) ? static_cast<const T*>(object) : nullptr;
+    return object && object->IsKindOf(RUNTIME_CLASS_OF(T)) ? static_cast<const T*>(object) : nullptr;
 }
 template <class T>
 std::shared_ptr<T> DynamicDowncast(const std::shared_ptr<CObject>& object)
 {
-    return object && object->IsKindOf(RUNTIME_CLASS(T)) ? std::static_pointer_cast<T>(object) : nullptr;
+    return object && object->IsKindOf(RUNTIME_CLASS_OF(T)) ? std::static_pointer_cast<T>(object) : nullptr;
 }

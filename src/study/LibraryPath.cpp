@@ -1,0 +1,95 @@
+#include "study/LibraryPath.h"
+
+#include "framework/FileException.h"
+#include "framework/StringUtil.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+[[noreturn]] void RefusePath(std::string_view name)
+{
+    throw CFileException(CFileException::badPath, 0, std::string(name));
+}
+
+bool HasDriveLetter(std::string_view name)
+{
+    return name.size() >= 2 && name[1] == ':';
+}
+
+// The parts of a relative name; "." and empty parts say nothing and are dropped.
+std::vector<std::string> SplitRelativeName(std::string_view name)
+{
+    std::string unified(name);
+    for (char& c : unified) {
+        if (c == '\\')
+            c = '/';
+    }
+    if (unified.empty() || unified.front() == '/' || HasDriveLetter(unified))
+        RefusePath(name);
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (start <= unified.size()) {
+        size_t end = unified.find('/', start);
+        if (end == std::string::npos)
+            end = unified.size();
+        std::string part = unified.substr(start, end - start);
+        if (part == "..")
+            RefusePath(name);
+        if (!part.empty() && part != ".")
+            parts.push_back(std::move(part));
+        start = end + 1;
+    }
+    if (parts.empty())
+        RefusePath(name);
+    return parts;
+}
+
+// The entry of folder spelled like part: the exact spelling when it exists,
+// else the first that differs only in case, else part itself.
+std::string MatchEntry(const fs::path& folder, const std::string& part)
+{
+    std::error_code error;
+    if (fs::exists(folder / part, error))
+        return part;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        std::string entry = it->path().filename().string();
+        if (EqualsNoCase(entry, part))
+            return entry;
+    }
+    return part;
+}
+
+bool LiesUnder(const fs::path& path, const fs::path& folder)
+{
+    auto [folderEnd, pathIt] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
+    return folderEnd == folder.end();
+}
+
+fs::path WithoutTrailingSeparator(fs::path folder)
+{
+    return folder.has_filename() ? folder : folder.parent_path();
+}
+
+} // namespace
+
+std::string ResolveLibraryPath(const std::string& libraryFolder, std::string_view name, std::string_view extension)
+{
+    std::vector<std::string> parts = SplitRelativeName(name);
+    parts.back() += extension;
+    fs::path path = libraryFolder;
+    for (const std::string& part : parts)
+        path /= MatchEntry(path, part);
+
+    std::error_code error;
+    fs::path realFolder = WithoutTrailingSeparator(fs::weakly_canonical(libraryFolder, error));
+    fs::path realPath = fs::weakly_canonical(path, error);
+    if (error || !LiesUnder(realPath, realFolder))
+        RefusePath(name);
+    return path.string();
+}

@@ -1,0 +1,175 @@
+#include "LibraryFixtures.h"
+#include "RecordBytes.h"
+
+#include "framework/FileException.h"
+#include "library/Device.h"
+#include "library/Family.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+// Reads the bytes as a Record file and tells how it ended: "ok", the archive
+// exception's cause, or "other" for anything a damaged file must never raise.
+template <class Record>
+std::string ReadOutcome(const Bytes& bytes)
+{
+    try {
+        LoadRecord<Record>(bytes);
+        return "ok";
+    } catch (const CArchiveException& e) {
+        return e.IsFormatError() ? "format" : "archive cause " + std::to_string(e.m_cause);
+    } catch (...) {
+        return "other";
+    }
+}
+
+template <class Record>
+void ExpectEveryTruncationRefused(const Bytes& whole)
+{
+    for (size_t length = 0; length < whole.size(); ++length)
+        EXPECT_EQ(ReadOutcome<Record>(Bytes(whole.begin(), whole.begin() + length)), "format") << length;
+}
+
+// Any single byte replaced by any of a few telling values either still reads
+// or is refused as a format error.
+template <class Record>
+void ExpectEveryChangedByteReadOrRefused(const Bytes& whole)
+{
+    for (size_t at = 0; at < whole.size(); ++at) {
+        for (unsigned char value : {0x00, 0x01, 0x7F, 0x80, 0xFE, 0xFF}) {
+            Bytes changed = whole;
+            changed[at] = value;
+            std::string outcome = ReadOutcome<Record>(changed);
+            EXPECT_TRUE(outcome == "ok" || outcome == "format") << at << " " << int(value) << ": " << outcome;
+        }
+    }
+}
+
+int CauseOf(const Bytes& bytes)
+{
+    try {
+        LoadRecord<CDevice>(bytes);
+    } catch (const CArchiveException& e) {
+        return e.m_cause;
+    }
+    return CArchiveException::none;
+}
+
+// A device file whose collection holds just the given object bytes.
+ByteFixture DeviceHolding(int count, const std::function<void(ByteFixture&)>& objects)
+{
+    ByteFixture f;
+    f.Str("").Int32(3).Str("").Str("").Str("").Str("").Str("").Int32(0).Str("").Int32(2).Date(0.0).Str("")
+        .Int32(1).Count(static_cast<uint16_t>(count));
+    objects(f);
+    return f;
+}
+
+} // namespace
+
+TEST(DamagedFamilyFile, EveryTruncationIsAFormatError)
+{
+    ExpectEveryTruncationRefused<CFamily>(FamilyFileBytes());
+}
+
+TEST(DamagedDeviceFile, EveryTruncationIsAFormatError)
+{
+    ExpectEveryTruncationRefused<CDevice>(DeviceFileBytes());
+}
+
+TEST(DamagedFamilyFile, ChangedBytesReadOrRaiseTheArchiveException)
+{
+    ExpectEveryChangedByteReadOrRefused<CFamily>(FamilyFileBytes());
+}
+
+TEST(DamagedDeviceFile, ChangedBytesReadOrRaiseTheArchiveException)
+{
+    ExpectEveryChangedByteReadOrRefused<CDevice>(DeviceFileBytes());
+}
+
+TEST(DamagedDeviceFile, MalformedCollectionsGiveTheirCause)
+{
+    struct Case {
+        const char* what;
+        int count;
+        std::function<void(ByteFixture&)> objects;
+        int cause;
+    };
+    const Case cases[] = {
+        {"unknown class", 1, [](ByteFixture& f) { f.NewClass("CUnknown"); }, CArchiveException::badClass},
+        {"keypad of another schema", 1, [](ByteFixture& f) { f.NewClass("CKeypad", 1).Count(0); },
+         CArchiveException::badSchema},
+        {"reference to a class", 2,
+         [](ByteFixture& f) { f.NewClass("CVariable").Str("A").Double(1.0).ObjectRef(1); },
+         CArchiveException::badIndex},
+        {"reference ahead of the table", 1, [](ByteFixture& f) { f.ObjectRef(3); }, CArchiveException::badIndex},
+        {"array holding itself", 1, [](ByteFixture& f) { f.NewClass("CObArray").Count(1).ObjectRef(2); },
+         CArchiveException::badIndex},
+        {"count beyond the file", 1,
+         [](ByteFixture& f) { f.NewClass("CObArray").Word(0xFFFF).Uint32(0xFFFFFFFF); },
+         CArchiveException::endOfFile},
+        {"string beyond the file", 1,
+         [](ByteFixture& f) { f.NewClass("CVariable").Byte(0xFF).Word(0xFFFF).Uint32(0xFFFFFFFF); },
+         CArchiveException::endOfFile},
+        {"keypad claiming more entries than bytes", 1,
+         [](ByteFixture& f) { f.NewClass("CKeypad").Count(1000); }, CArchiveException::endOfFile},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CauseOf(DeviceHolding(c.count, c.objects)), c.cause) << c.what;
+}
+
+TEST(DamagedDeviceFile, DeeplyNestedArraysAreRefused)
+{
+    auto nested = DeviceHolding(1, [](ByteFixture& f) {
+        f.NewClass("CObArray").Count(1);
+        for (int depth = 1; depth < 1000; ++depth)
+            f.ClassRef(1).Count(1);
+        f.Null();
+    });
+    EXPECT_EQ(CauseOf(nested), CArchiveException::badIndex);
+}
+
+TEST(LibraryFile, WritesAndReadsFilesOnDisk)
+{
+    auto folder = std::filesystem::temp_directory_path() / ("selvane-library-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::string path = (folder / "AX.Dev").string();
+    auto device = LoadRecord<CDevice>(DeviceFileBytes());
+    WriteLibraryRecord(*device, path);
+    EXPECT_EQ(SaveRecord(*ReadLibraryFile<CDevice>(path)), DeviceFileBytes().Get());
+    std::filesystem::remove_all(folder);
+}
+
+TEST(LibraryFile, MissingFilesRaiseTheFileException)
+{
+    auto folder = std::filesystem::temp_directory_path() / "selvane-no-such-folder";
+    try {
+        ReadLibraryFile<CFamily>((folder / "F.fam").string());
+        FAIL() << "read a missing file";
+    } catch (const CFileException& e) {
+        EXPECT_EQ(e.m_cause, CFileException::fileNotFound);
+        EXPECT_NE(e.m_strFileName.find("F.fam"), std::string::npos);
+    }
+    CFamily family;
+    EXPECT_THROW(WriteLibraryRecord(family, (folder / "F.fam").string()), CFileException);
+}
+
+TEST(LibraryFile, ArchiveExceptionsNameTheFile)
+{
+    auto folder = std::filesystem::temp_directory_path() / ("selvane-damaged-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::string path = (folder / "Cut.fam").string();
+    std::ofstream(path, std::ios::binary) << "\x02" "AB";
+    try {
+        ReadLibraryFile<CFamily>(path);
+        FAIL() << "read a truncated file";
+    } catch (const CArchiveException& e) {
+        EXPECT_EQ(e.m_cause, CArchiveException::endOfFile);
+        EXPECT_EQ(e.m_strFileName, path);
+    }
+    std::filesystem::remove_all(folder);
+}

@@ -1,0 +1,52 @@
+#include "study/LibraryPath.h"
+
+#include "SmallDeviceLibrary.h"
+#include "framework/FileException.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(LibraryPath, RefusesNamesThatReachOutsideTheFolder)
+{
+    SmallDeviceLibrary library;
+    for (const char* name : {"/etc/passwd", "C:\\Devices\\Fuse", "c:Fuse", "\\\\server\\share\\Fuse", "\\Fuse",
+                             "..\\Fuse", "Fuses\\..\\..\\Fuse", "Fuses/../Fuse", "..", "", "\\"}) {
+        SCOPED_TRACE(name);
+        try {
+            ResolveLibraryPath(library.Folder(), name, ".Dev");
+            ADD_FAILURE() << "accepted";
+        } catch (const CFileException& error) {
+            EXPECT_EQ(error.m_cause, CFileException::badPath);
+            EXPECT_EQ(error.m_strFileName, name);
+        }
+    }
+}
+
+TEST(LibraryPath, MatchesFoldersAndFilesWithoutRegardToCase)
+{
+    SmallDeviceLibrary library;
+    library.WriteBytes("Orvane/Fuses/GG63.dev", "x");
+    EXPECT_EQ(ResolveLibraryPath(library.Folder(), "orvane\\FUSES\\gg63", ".Dev"),
+              library.PathOf("Orvane/Fuses/GG63.dev"));
+    EXPECT_EQ(ResolveLibraryPath(library.Folder(), "Orvane/./Fuses//GG63.dev"), library.PathOf("Orvane/Fuses/GG63.dev"));
+}
+
+TEST(LibraryPath, KeepsAMissingPartAsWrittenSoTheOpenReportsIt)
+{
+    SmallDeviceLibrary library;
+    library.WriteBytes("Orvane/GG63.Dev", "x");
+    EXPECT_EQ(ResolveLibraryPath(library.Folder(), "ORVANE\\Missing\\GG63", ".Dev"),
+              library.PathOf("Orvane/Missing/GG63.Dev"));
+}
+
+TEST(LibraryPath, RefusesALinkThatLeavesTheFolder)
+{
+    SmallDeviceLibrary library;
+    SmallDeviceLibrary elsewhere;
+    elsewhere.WriteBytes("Secret.Dev", "x");
+    std::filesystem::create_directory_symlink(elsewhere.Folder(), library.PathOf("Orvane"));
+    EXPECT_THROW(ResolveLibraryPath(library.Folder(), "Orvane\\Secret", ".Dev"), CFileException);
+}
+
+} // namespace
