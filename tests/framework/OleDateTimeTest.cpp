@@ -5,6 +5,7 @@
 #include "framework/OleDateTime.h"
 
 #include <bit>
+#include <cmath>
 
 namespace {
 
@@ -83,7 +84,8 @@ TEST(OleDateTime, NoCalendarFormWithoutAValidValueInRange)
     null.SetStatus(COleDateTime::null);
     COleDateTime invalid(36526.0);
     invalid.SetStatus(COleDateTime::invalid);
-    for (const COleDateTime& date : {null, invalid, COleDateTime(-657435.0), COleDateTime(2958466.5)}) {
+    for (const COleDateTime& date : {null, invalid, COleDateTime(-657435.0), COleDateTime(2958466.5),
+                                     COleDateTime(std::nan("")), COleDateTime(HUGE_VAL)}) {
         std::tm fields {};
         EXPECT_FALSE(date.GetCalendar(fields)) << date.m_dt;
         EXPECT_EQ(date.GetYear(), -1);

@@ -44,7 +44,8 @@ TEST_F(TextFormat, DoublesUseThePointAndRoundTiesAwayFromZero)
         {Format("%.3f", 1.0005), "1.000"},
         {Format("%.1e", 1.25), "1.3e+00"},
         {Format("%.2e", 1.125e10), "1.13e+10"},
-        {Format("%.3g", 2.0625), "2.06"},    // 2.0625 is exact; the tie is at the fourth digit
+        {Format("%.4g", 2.0625), "2.063"},   // significant digits: the tie is at the fifth
+        {Format("%.3g", 2.0625), "2.06"},
         {Format("%.2g", 0.125), "0.13"},
         {Format("%g", 1234567.5), "1.23457e+06"},
         {Format("%g", 0.5), "0.5"},

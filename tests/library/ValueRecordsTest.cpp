@@ -244,8 +244,14 @@ TEST(ValueRecords, CollectionFixtureSavesAgainByteForByte)
     Bytes original(file.GetLength());
     ASSERT_EQ(file.Read(original.data(), original.size()), original.size());
 
+    // Read through an archive over the file itself, as a loader does.
+    file.SeekToBegin();
     CObArray records;
-    Loaded(original, [&](CArchive& ar) { records.Serialize(ar); });
+    {
+        CArchive ar(&file, CArchive::load);
+        records.Serialize(ar);
+        EXPECT_EQ(ar.GetBytesLeft(), 0u);
+    }
     ASSERT_EQ(records.GetSize(), 6u);
     auto variable = DynamicDowncast<CVariable>(records.GetAt(0));
     auto list = DynamicDowncast<CValueList>(records.GetAt(1));
