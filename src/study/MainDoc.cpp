@@ -319,7 +319,10 @@ void CMainDoc::FillDeviceCombo(const std::optional<std::string>& name)
     m_voltageLevels.clear();
 
     WalkChain();
-
+    for (size_t i = 0; i < m_items.GetSize(); ++i) {
+        if (auto* device = dynamic_cast<const CDeviceInstance*>(m_items.GetAt(i).get()))
+            devices.AddString(device->m_strReference, static_cast<intptr_t>(i));
+    }
     if (!reselect.empty() || name) {
         int line = devices.FindStringExact(reselect);
         if (line != CComboModel::kNone) {
@@ -415,7 +418,6 @@ void CMainDoc::WalkChain()
                 state.slashSuits = !CodeIsOneOf(code, {2, 3, 7, 11});
             levelStep();
         } else if (auto* device = dynamic_cast<CDeviceInstance*>(item.get())) {
-            m_combos->device.AddString(device->m_strReference, static_cast<intptr_t>(i));
             device->m_dSystemVoltage = state.lineVoltage;
             device->m_dVoltage = state.voltage;
             device->m_nPhases = state.phases;
@@ -554,6 +556,9 @@ bool CMainDoc::OpenFromFile(CFile& file)
         return false;
     }
     SetModifiedFlag(true);
+    // The stored voltage base is an index into the levels of the chain: bring
+    // them back before anything picks a base from them.
+    WalkChain();
     SelectCurrentDevice();
     return true;
 }
