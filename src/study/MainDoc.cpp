@@ -311,7 +311,9 @@ void CMainDoc::FillDeviceCombo(const std::optional<std::string>& name)
 {
     CComboModel& devices = m_combos->device;
     CComboModel& bases = m_combos->voltageBase;
-    std::string reselect = name ? *name : devices.GetCurrentText();
+    std::optional<std::string> reselect = name;
+    if (!reselect && devices.GetCurSel() != CComboModel::kNone)
+        reselect = devices.GetCurrentText();
     devices.ResetContent();
     m_nSelected = -1;
     double rememberedBase = GetVoltageBaseValue();
@@ -323,8 +325,8 @@ void CMainDoc::FillDeviceCombo(const std::optional<std::string>& name)
         if (auto* device = dynamic_cast<const CDeviceInstance*>(m_items.GetAt(i).get()))
             devices.AddString(device->m_strReference, static_cast<intptr_t>(i));
     }
-    if (!reselect.empty() || name) {
-        int line = devices.FindStringExact(reselect);
+    if (reselect) {
+        int line = devices.FindStringExact(*reselect);
         if (line != CComboModel::kNone) {
             devices.SetCurSel(line);
             m_nSelected = static_cast<int32_t>(devices.GetItemData(line));

@@ -214,6 +214,14 @@ TEST_F(StudyFileTest, RefusedStudiesSayWhyAndOpenNothing)
     auto badKeypad = DeviceWithSettings({"I"});
     badKeypad->m_nEndKeypadVariable = 5;
     keypadOutside.items = ItemBytes({badKeypad});
+    StudyFileSpec nullVariable;
+    auto withHole = DeviceWithSettings({"I"});
+    withHole->m_Variables.Add(nullptr);
+    nullVariable.items = ItemBytes({withHole});
+    StudyFileSpec recordNotDevice;
+    auto notRecord = DeviceWithSettings({"I"});
+    notRecord->m_Devices.Add(std::make_shared<CVariable>("X", 1.0));
+    recordNotDevice.items = ItemBytes({notRecord});
 
     const std::string nec = "IEC versions of ZELMAR Selvane cannot display NEC studies.";
     const std::string newer = "Cannot open studies created with a more recent version of ZELMAR Selvane.";
@@ -236,6 +244,8 @@ TEST_F(StudyFileTest, RefusedStudiesSayWhyAndOpenNothing)
         {"one item twice", itemTwice, {kUnexpected}},
         {"a record shared by two devices", recordShared, {kUnexpected}},
         {"keypad pairs outside the variables", keypadOutside, {kUnexpected}},
+        {"a hole among the variables", nullVariable, {kUnexpected}},
+        {"a record that is no device record", recordNotDevice, {kUnexpected}},
     };
     for (const Case& c : cases) {
         CMainDoc study(&combos);
