@@ -1,0 +1,82 @@
+#include "LibraryBuilder.h"
+
+#include "DescriptionReader.h"
+#include "framework/File.h"
+#include "framework/FileException.h"
+#include "library/LibraryFile.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void WriteBytes(const fs::path& path, const std::string& bytes)
+{
+    CFile file(path.string(), CFile::modeCreate | CFile::modeWrite);
+    file.Write(bytes.data(), bytes.size());
+    file.Close();
+}
+
+fs::path Prepared(const fs::path& root, const std::string& relative)
+{
+    fs::path path = root / relative;
+    fs::create_directories(path.parent_path());
+    return path;
+}
+
+void WriteContent(const CLibraryContent& content, const fs::path& root)
+{
+    for (const CLibraryContent::DeviceFile& device : content.m_devices)
+        WriteLibraryRecord(*device.device, Prepared(root, device.path + ".Dev").string());
+    for (const CLibraryContent::FamilyFile& family : content.m_families) {
+        CFamily copy = family.family;
+        WriteLibraryRecord(copy, Prepared(root, family.path).string());
+    }
+    for (const CLibraryContent::PlainFile& file : content.m_files)
+        WriteBytes(Prepared(root, file.path), file.bytes);
+}
+
+} // namespace
+
+CLibraryContent CLibraryBuilder::ReadDescriptions(const std::string& descriptionFolder)
+{
+    std::vector<fs::path> files;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(descriptionFolder, error)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".json")
+            files.push_back(entry.path());
+    }
+    if (error)
+        throw CDescriptionError(descriptionFolder, "", "", "cannot be listed: " + error.message());
+    std::sort(files.begin(), files.end());
+
+    CLibraryContent content;
+    CDescriptionReader reader(content);
+    for (const fs::path& file : files)
+        reader.ReadFile(file.string(), file.filename().string());
+    content.CheckFamilies();
+    return content;
+}
+
+void CLibraryBuilder::WriteLibrary(const CLibraryContent& content, const std::string& outputFolder)
+{
+    // Built beside the target and swapped in whole, so that no file of an
+    // earlier build lingers and a failed write leaves the old library.
+    fs::path target = fs::absolute(outputFolder);
+    fs::path staging = target;
+    staging += ".new";
+    fs::remove_all(staging);
+    fs::create_directories(staging);
+    try {
+        WriteContent(content, staging);
+    } catch (...) {
+        fs::remove_all(staging);
+        throw;
+    }
+    fs::remove_all(target);
+    fs::rename(staging, target);
+}

@@ -1,0 +1,80 @@
+#include "LibraryContent.h"
+
+#include "framework/StringUtil.h"
+#include "library/FormulaList.h"
+
+#include <set>
+
+void CLibraryContent::ClaimPath(const std::string& path, const CDescriptionField& where)
+{
+    // Libraries are copied to file systems that ignore case, where two such
+    // names would overwrite each other.
+    auto [claimed, isNew] = m_claimedPaths.emplace(ToLowerAscii(path), path);
+    if (!isNew)
+        where.Fail("the file \"" + path + "\" is described twice");
+}
+
+void CLibraryContent::AddDevice(DeviceFile file, const CDescriptionField& where)
+{
+    ClaimPath(file.path + ".Dev", where);
+    m_devices.push_back(std::move(file));
+}
+
+void CLibraryContent::AddFamily(FamilyFile file, const CDescriptionField& where)
+{
+    ClaimPath(file.path, where);
+    m_families.push_back(std::move(file));
+}
+
+void CLibraryContent::AddFile(PlainFile file, const CDescriptionField& where)
+{
+    ClaimPath(file.path, where);
+    m_files.push_back(std::move(file));
+}
+
+const CLibraryContent::DeviceFile* CLibraryContent::FindDevice(const std::string& path) const
+{
+    for (const DeviceFile& file : m_devices) {
+        if (file.path == path)
+            return &file;
+    }
+    return nullptr;
+}
+
+void CLibraryContent::CheckFamilies() const
+{
+    for (const FamilyFile& family : m_families) {
+        for (size_t i = 0; i < family.family.m_entries.size(); ++i)
+            CheckEntry(family, i);
+    }
+}
+
+void CLibraryContent::CheckEntry(const FamilyFile& family, size_t index) const
+{
+    const CFamilyEntry& entry = family.family.m_entries[index];
+    std::string field = family.field + ".entries[" + std::to_string(index) + "]";
+    auto fail = [&](const std::string& subfield, const std::string& problem) {
+        throw CDescriptionError(family.origin.file, entry.m_strName, field + subfield, problem);
+    };
+    if (entry.m_strDeviceFile.empty())
+        fail(".device", "is missing");
+    std::set<std::string> results;
+    const std::pair<const char*, const std::string*> files[] = {
+        {".device", &entry.m_strDeviceFile}, {".control", &entry.m_strControlFile}, {".sensor", &entry.m_strSensorFile}};
+    for (const auto& [subfield, path] : files) {
+        if (path->empty())
+            continue;
+        const DeviceFile* device = FindDevice(*path);
+        if (!device)
+            fail(subfield, "names \"" + *path + "\", which no description defines");
+        for (const CObArray::Element& object : device->device->m_objects) {
+            if (auto formulas = std::dynamic_pointer_cast<CFormulaList>(object)) {
+                for (const CFormula& formula : formulas->m_formulas)
+                    results.insert(formula.m_strName);
+            }
+        }
+    }
+    bool hasTime = results.count("T") || (results.count("T_1") && results.count("T_2"));
+    if (!hasTime)
+        fail("", "its data files give no trip time (a formula \"T\", or \"T_1\" and \"T_2\")");
+}
