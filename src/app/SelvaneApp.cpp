@@ -4,8 +4,6 @@
 #include "framework/MessageBox.h"
 #include "platform/Launcher.h"
 
-bool g_bAdjustSettingsMode = false;
-
 namespace {
 
 CSelvaneApp* g_application = nullptr;

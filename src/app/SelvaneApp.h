@@ -6,15 +6,12 @@
 #pragma once
 
 #include "app/PlatformInfo.h"
+#include "study/AdjustSettingsMode.h"
 
 #include <cstdint>
 #include <string>
 
 class CSystemInfoSource;
-
-// The command line asked for the reduced mode in which Dravelink has the
-// program adjust the settings of one discrimination file's devices.
-extern bool g_bAdjustSettingsMode;
 
 class CSelvaneApp {
 public:

@@ -3,6 +3,7 @@
 #include <QMimeData>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <algorithm>
 
 CErrorRichEdit::CErrorRichEdit(QWidget* parent) : QTextEdit(parent)

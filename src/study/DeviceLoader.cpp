@@ -1,5 +1,6 @@
 #include "study/DeviceLoader.h"
 
+#include "framework/Exception.h"
 #include "framework/MessageBox.h"
 #include "library/FamilyEntry.h"
 #include "study/DeviceInstance.h"

@@ -22,21 +22,18 @@ inline std::vector<PlainSpan> RedSpansOf(const CErrorRichEdit& edit)
 {
     const QString shaped = edit.document()->toPlainText();
     std::vector<PlainSpan> spans;
-    int plainPosition = 0;
-    bool inRed = false;
-    for (int i = 0; i < shaped.size(); ++i) {
-        const QString character = CCommaBreakText::ToPlain(shaped.mid(i, 1));
-        if (character.isEmpty())
-            continue;
-        QTextCursor cursor(edit.document());
-        cursor.setPosition(i + 1);
-        const bool red = cursor.charFormat().foreground().color() == QColor(255, 0, 0);
-        if (red && inRed)
-            ++spans.back().second;
-        else if (red)
-            spans.push_back({plainPosition, 1});
-        inRed = red;
-        ++plainPosition;
+    for (QTextBlock block = edit.document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.charFormat().foreground().color() != QColor(255, 0, 0))
+                continue;
+            const int start = static_cast<int>(CCommaBreakText::ToPlain(shaped.left(fragment.position())).size());
+            const int length = static_cast<int>(CCommaBreakText::ToPlain(fragment.text()).size());
+            if (!spans.empty() && spans.back().first + spans.back().second == start)
+                spans.back().second += length;
+            else if (length > 0)
+                spans.push_back({start, length});
+        }
     }
     return spans;
 }
@@ -46,7 +43,11 @@ inline bool IsVerdana(const CErrorRichEdit& edit, int plainPosition)
 {
     CCommaBreakText shaping;
     shaping.Append(edit.PlainText().toStdString());
-    QTextCursor cursor(edit.document());
-    cursor.setPosition(shaping.ShapedPosition(plainPosition) + 1);
-    return cursor.charFormat().fontFamilies().toStringList().contains(QStringLiteral("Verdana"));
+    const QTextBlock block = edit.document()->findBlock(shaping.ShapedPosition(plainPosition));
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        if (fragment.contains(shaping.ShapedPosition(plainPosition)))
+            return fragment.charFormat().fontFamilies().toStringList().contains(QStringLiteral("Verdana"));
+    }
+    return false;
 }
