@@ -8,6 +8,7 @@
 #include "study/GradingMargin.h"
 #include "study/MainDoc.h"
 #include "study/StudyCombos.h"
+#include "study/TestDevices.h"
 
 #include <gtest/gtest.h>
 
@@ -16,26 +17,10 @@
 
 namespace {
 
-struct Formula {
-    const char* name;
-    const char* text;
-    bool perPoint;
-};
-
-std::shared_ptr<CDeviceInstance> MakeDevice(const std::string& reference, std::initializer_list<Formula> formulas)
+std::shared_ptr<CDeviceInstance> MakeDevice(const std::string& reference,
+                                            std::initializer_list<test_devices::FormulaSpec> formulas)
 {
-    auto record = std::make_shared<CDevice>();
-    auto list = std::make_shared<CFormulaList>();
-    for (const Formula& f : formulas)
-        list->m_formulas.emplace_back(f.name, f.text, f.perPoint);
-    record->AddObject(list);
-    auto device = std::make_shared<CDeviceInstance>();
-    device->m_strReference = reference;
-    device->m_strFamily = "Family";
-    device->AddDevice(record);
-    device->BuildVariables();
-    device->m_dVoltage = 400.0;
-    device->m_dSystemVoltage = 400.0;
+    auto device = test_devices::MakeDevice(reference, CDevice::kindFuse, false, formulas);
     device->m_dPscc = 10000.0;
     return device;
 }

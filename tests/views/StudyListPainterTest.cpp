@@ -1,4 +1,4 @@
-#include "GraphFixtures.h"
+#include "study/TestDevices.h"
 
 #include "study/CableInstance.h"
 #include "study/MainDoc.h"
@@ -14,8 +14,8 @@
 namespace {
 
 using Kind = DrawnPrimitive::Kind;
-using graph_test::AddKeypad;
-using graph_test::MakeDevice;
+using test_devices::AddKeypad;
+using test_devices::MakeDevice;
 
 class StudyListPainter : public testing::Test {
 protected:

@@ -1,4 +1,4 @@
-// Devices built in code for the graph tests: a record of a kind, with a
+// Devices built in code for the curve and margin tests: a record of a kind, with a
 // breaker header where one is asked for and one formula list.
 #pragma once
 
@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace graph_test {
+namespace test_devices {
 
 struct FormulaSpec {
     const char* name;
@@ -59,4 +59,4 @@ inline void AddKeypad(CDeviceInstance& device, const std::vector<bool>& lineEnds
     device.GetDevice(0)->AddObject(keypad);
 }
 
-} // namespace graph_test
+} // namespace test_devices
