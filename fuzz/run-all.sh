@@ -3,7 +3,7 @@
 # once, each from its seed corpus in fuzz/corpus/<Name> when there is one.
 # Fails when any of them finds a crash, a leak, a time-out or a sanitizer report.
 set -uo pipefail
-build=${1:?build folder}
+build=$(cd "${1:?build folder}" && pwd) || exit 1
 seconds=${2:-60}
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
@@ -16,7 +16,8 @@ for program in "$build"/fuzz/*Fuzz; do
   name=$(basename "$program")
   mkdir -p "$work/$name"
   seeds=()
-  [ -d "$here/corpus/$name" ] && seeds=("$here/corpus/$name")
+  corpus=$here/corpus/${name%Fuzz}
+  [ -d "$corpus" ] && seeds=("$corpus")
   (cd "$work/$name" && "$program" "$work/$name" "${seeds[@]}" -max_total_time="$seconds" \
       -timeout=10 -rss_limit_mb=1024 -malloc_limit_mb=512 -print_final_stats=1 >"$work/$name.log" 2>&1) &
   pids+=($!)

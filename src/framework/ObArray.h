@@ -21,6 +21,11 @@ public:
     const Element& GetAt(size_t index) const { return m_elements.at(index); }
     void SetAt(size_t index, Element element) { m_elements.at(index) = std::move(element); }
     void Add(Element element) { m_elements.push_back(std::move(element)); }
+    // index may be the size: the element is then appended.
+    void InsertAt(size_t index, Element element)
+    {
+        m_elements.insert(m_elements.begin() + static_cast<std::ptrdiff_t>(index), std::move(element));
+    }
     void RemoveAt(size_t index) { m_elements.erase(m_elements.begin() + static_cast<std::ptrdiff_t>(index)); }
     void RemoveAll() { m_elements.clear(); }
 

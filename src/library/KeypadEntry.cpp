@@ -2,6 +2,9 @@
 
 #include "framework/TextFormat.h"
 #include "library/CollectionAccess.h"
+#include "library/ValueList.h"
+#include "library/ValueRange.h"
+#include "library/Variable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,6 +41,28 @@ std::string TrimTrailingZeros(std::string text)
     if (text.back() == '.')
         text.pop_back();
     return text;
+}
+
+// How many permitted values one record of a dataset contributes.
+size_t CountValues(const CObject* record)
+{
+    if (DynamicDowncast<CVariable>(record))
+        return 1;
+    if (const auto* list = DynamicDowncast<CValueList>(record))
+        return list->GetCount();
+    if (const auto* range = DynamicDowncast<CValueRange>(record))
+        return range->GetValueCount();
+    return 0;
+}
+
+// The value at a position below the record's CountValues.
+double ValueAt(const CObject* record, size_t position)
+{
+    if (const auto* variable = DynamicDowncast<CVariable>(record))
+        return variable->m_dValue;
+    if (const auto* list = DynamicDowncast<CValueList>(record))
+        return list->m_values[position];
+    return DynamicDowncast<CValueRange>(record)->GetValue(position);
 }
 
 } // namespace
@@ -82,4 +107,45 @@ void CKeypadEntry::Serialize(CArchive& ar)
     else
         ar >> m_nMask;
     m_datasets.Serialize(ar);
+}
+
+size_t CKeypadEntry::CountPermittedValues(size_t dataset) const
+{
+    std::shared_ptr<CObArray> records = GetDataset(dataset);
+    size_t count = 0;
+    if (records) {
+        for (const CObArray::Element& record : *records)
+            count += CountValues(record.get());
+    }
+    return count;
+}
+
+std::optional<CKeypadEntry::PermittedValue> CKeypadEntry::GetPermittedValue(size_t dataset, size_t position) const
+{
+    std::shared_ptr<CObArray> records = GetDataset(dataset);
+    if (!records)
+        return std::nullopt;
+    for (const CObArray::Element& record : *records) {
+        size_t count = CountValues(record.get());
+        if (position < count) {
+            double value = ValueAt(record.get(), position);
+            const auto* variable = DynamicDowncast<CVariable>(static_cast<const CObject*>(record.get()));
+            return PermittedValue{value, variable ? variable->GetName() : FormatValue(value)};
+        }
+        position -= count;
+    }
+    return std::nullopt;
+}
+
+CKeypadEntry::DatasetChoice CKeypadEntry::ChooseDataset(int32_t n) const
+{
+    if (n < 0)
+        return DatasetChoice::keep;
+    return static_cast<size_t>(n) < GetDatasetCount() ? DatasetChoice::select : DatasetChoice::refuse;
+}
+
+std::string CKeypadEntry::GetDatasetRefusal(int32_t n) const
+{
+    return Format("Attempting to select dataset %d of %d (%s)", n, static_cast<int>(GetDatasetCount()),
+                  m_strSelectionFormula.c_str());
 }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 class CKeypadEntry : public CObject {
@@ -39,6 +40,25 @@ public:
     size_t GetDatasetCount() const { return m_datasets.GetSize(); }
     // Null when the dataset is missing or is not a collection.
     std::shared_ptr<CObArray> GetDataset(size_t index) const;
+    // One permitted value of a dataset and the text a row shows for it: a
+    // CVariable by its name, a list's or a range's values by the decimals mode.
+    struct PermittedValue {
+        double value = 0.0;
+        std::string text;
+    };
+    // The values a dataset permits: its records' values in record order.
+    // Records of other kinds permit none.
+    size_t CountPermittedValues(size_t dataset) const;
+    // Positions count across the whole dataset from 0; none past its end.
+    std::optional<PermittedValue> GetPermittedValue(size_t dataset, size_t position) const;
+
+    // What the selection formula's result, truncated to n, does to the dataset
+    // in force: a negative n keeps it, an n past the datasets is refused.
+    enum class DatasetChoice { keep, select, refuse };
+    DatasetChoice ChooseDataset(int32_t n) const;
+    // The notice for a refused choice.
+    std::string GetDatasetRefusal(int32_t n) const;
+
     // The position the setting starts with.
     int32_t GetStartPosition() const { return m_nInitialPosition == -1 ? 0 : m_nInitialPosition; }
 

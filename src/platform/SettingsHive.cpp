@@ -56,11 +56,16 @@ const CSettingValue* CSettingsHive::FindValue(std::string_view path, std::string
 void CSettingsHive::CreateKey(std::string_view path)
 {
     std::string normalised = NormalisePath(path);
-    // Every prefix that ends before a backslash is a parent; the whole path last.
+    // Parents first. A key that exists keeps its spelling, and a new key is
+    // spelled as its parent is, followed by its own name as written here.
+    std::string stored;
     for (size_t end = normalised.find('\\'); ; end = normalised.find('\\', end + 1)) {
+        size_t start = stored.empty() ? 0 : stored.size() + 1;
         std::string prefix = normalised.substr(0, end);
-        if (!FindKey(prefix))
-            AddKey(std::move(prefix));
+        if (const Key* existing = FindKey(prefix))
+            stored = existing->path;
+        else
+            stored = AddKey((stored.empty() ? "" : stored + '\\') + normalised.substr(start, end - start)).path;
         if (end == std::string::npos)
             break;
     }

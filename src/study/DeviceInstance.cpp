@@ -9,6 +9,8 @@
 #include "library/Variable.h"
 #include "study/ValueObject.h"
 
+#include <algorithm>
+
 IMPLEMENT_SERIAL(CDeviceInstance, CObject, 0)
 
 namespace {
@@ -180,9 +182,13 @@ std::string CDeviceInstance::GetCommonDeviceName() const
 
 size_t CDeviceInstance::GetKeypadPairCount() const
 {
-    if (m_nEndKeypadVariable <= m_nFirstKeypadVariable || m_nFirstKeypadVariable < 0)
+    // Without a keypad the two indices still span "I" and the formula
+    // results, so the keypad decides how many pairs there are.
+    std::shared_ptr<CKeypad> keypad = FindKeypad();
+    if (!keypad || m_nFirstKeypadVariable < 0 || m_nEndKeypadVariable <= m_nFirstKeypadVariable)
         return 0;
-    return static_cast<size_t>(m_nEndKeypadVariable - m_nFirstKeypadVariable) / 2;
+    size_t stored = static_cast<size_t>(m_nEndKeypadVariable - m_nFirstKeypadVariable) / 2;
+    return std::min(stored, keypad->GetCount());
 }
 
 std::shared_ptr<CVariable> CDeviceInstance::GetKeypadValue(size_t row) const

@@ -2,6 +2,10 @@
 #include "RecordBytes.h"
 
 #include "library/Keypad.h"
+#include "library/Table.h"
+#include "library/ValueList.h"
+#include "library/ValueRange.h"
+#include "library/Variable.h"
 
 #include <gtest/gtest.h>
 
@@ -38,4 +42,77 @@ TEST(KeypadEntry, DecimalsModes)
              {2, 0.125, "0.13"}, {4, 1.0, "1.0000"}, {7, 12.345678, "12.3457"},
          })
         EXPECT_EQ(CKeypadEntry::FormatDecimals(c.value, c.decimals), c.text) << c.decimals << " " << c.value;
+}
+
+namespace {
+
+// A setting with a dataset of every kind of record, including ones that
+// permit nothing, and a second dataset of one single-element list.
+CKeypadEntry EntryWithMixedDatasets()
+{
+    CKeypadEntry entry("Isd", "ISD", "ISD_POS");
+    entry.m_nDecimals = CKeypadEntry::kDecimalsTrimmed;
+    entry.m_strSelectionFormula = "I2T_ON";
+    auto mixed = entry.AddDataset();
+    mixed->Add(std::make_shared<CVariable>("OFF", 2500000.0));
+    auto list = std::make_shared<CValueList>();
+    list->m_values = {0.1, 0.2, 0.3};
+    mixed->Add(list);
+    mixed->Add(nullptr);
+    auto table = std::make_shared<CTable>();
+    table->AddRow(1.0, 2.0);
+    mixed->Add(table);
+    auto range = std::make_shared<CValueRange>();
+    range->m_dEnd = 1.0;
+    range->m_dStep = 0.25;
+    mixed->Add(range);
+    auto single = std::make_shared<CValueList>();
+    single->m_values = {6.0};
+    entry.AddDataset()->Add(single);
+    return entry;
+}
+
+} // namespace
+
+TEST(KeypadEntry, PermittedValuesRunAcrossTheDatasetsRecords)
+{
+    CKeypadEntry entry = EntryWithMixedDatasets();
+    EXPECT_EQ(entry.CountPermittedValues(0), 9u);
+    struct Case {
+        size_t position;
+        double value;
+        const char* text;
+    };
+    for (const Case& c : {Case{0, 2500000.0, "OFF"}, {1, 0.1, "0.1"}, {3, 0.3, "0.3"}, {4, 0.0, "0"},
+                          {5, 0.25, "0.25"}, {8, 1.0, "1"}}) {
+        auto permitted = entry.GetPermittedValue(0, c.position);
+        ASSERT_TRUE(permitted) << c.position;
+        EXPECT_EQ(permitted->value, c.value) << c.position;
+        EXPECT_EQ(permitted->text, c.text) << c.position;
+    }
+    EXPECT_FALSE(entry.GetPermittedValue(0, 9));
+
+    EXPECT_EQ(entry.CountPermittedValues(1), 1u);
+    EXPECT_EQ(entry.GetPermittedValue(1, 0)->value, 6.0);
+    EXPECT_EQ(entry.CountPermittedValues(2), 0u);
+    EXPECT_FALSE(entry.GetPermittedValue(2, 0));
+}
+
+TEST(KeypadEntry, ADatasetThatIsNoCollectionPermitsNothing)
+{
+    CKeypadEntry entry;
+    entry.m_datasets.Add(std::make_shared<CVariable>("X", 1.0));
+    EXPECT_EQ(entry.GetDataset(0), nullptr);
+    EXPECT_EQ(entry.CountPermittedValues(0), 0u);
+}
+
+TEST(KeypadEntry, ChoosingADataset)
+{
+    CKeypadEntry entry = EntryWithMixedDatasets();
+    using Choice = CKeypadEntry::DatasetChoice;
+    EXPECT_EQ(entry.ChooseDataset(-1), Choice::keep);
+    EXPECT_EQ(entry.ChooseDataset(0), Choice::select);
+    EXPECT_EQ(entry.ChooseDataset(1), Choice::select);
+    EXPECT_EQ(entry.ChooseDataset(2), Choice::refuse);
+    EXPECT_EQ(entry.GetDatasetRefusal(2), "Attempting to select dataset 2 of 2 (I2T_ON)");
 }

@@ -1,0 +1,3 @@
+#include "study/AdjustSettingsMode.h"
+
+bool g_bAdjustSettingsMode = false;

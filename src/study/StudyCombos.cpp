@@ -1,0 +1,7 @@
+#include "study/StudyCombos.h"
+
+CStudyCombos& CStudyCombos::Global()
+{
+    static CStudyCombos combos;
+    return combos;
+}

@@ -1,0 +1,111 @@
+#include "study/StudyValidator.h"
+
+#include "library/Device.h"
+#include "library/Information.h"
+#include "library/Keypad.h"
+#include "library/Variable.h"
+#include "study/BusbarInstance.h"
+#include "study/CableInstance.h"
+#include "study/DeviceInstance.h"
+#include "study/GeneratorInstance.h"
+#include "study/MotorInstance.h"
+#include "study/NodeInstance.h"
+#include "study/SourceInstance.h"
+#include "study/TransformerInstance.h"
+
+#include <unordered_map>
+
+namespace {
+
+bool IsNetworkItem(const CObject* item)
+{
+    return dynamic_cast<const CDeviceInstance*>(item) || dynamic_cast<const CSourceInstance*>(item)
+        || dynamic_cast<const CGeneratorInstance*>(item) || dynamic_cast<const CTransformerInstance*>(item)
+        || dynamic_cast<const CMotorInstance*>(item) || dynamic_cast<const CCableInstance*>(item)
+        || dynamic_cast<const CBusbarInstance*>(item) || dynamic_cast<const CNodeInstance*>(item);
+}
+
+// Every object an item holds, with the item it was first met in.
+class ReachableObjects {
+public:
+    // False when the object already belongs to another item.
+    bool Claim(const CObject* object, size_t item)
+    {
+        auto [it, inserted] = m_owner.emplace(object, item);
+        return inserted || it->second == item;
+    }
+
+    bool ClaimCollection(const CObArray& collection, size_t item)
+    {
+        for (const CObArray::Element& element : collection) {
+            if (element && !ClaimTree(element.get(), item))
+                return false;
+        }
+        return true;
+    }
+
+    bool ClaimTree(const CObject* object, size_t item)
+    {
+        if (!Claim(object, item))
+            return false;
+        if (auto* nested = dynamic_cast<const CObArray*>(object))
+            return ClaimCollection(*nested, item);
+        if (auto* device = dynamic_cast<const CDevice*>(object))
+            return ClaimCollection(device->m_objects, item);
+        if (auto* information = dynamic_cast<const CInformation*>(object))
+            return ClaimCollection(information->m_Documents, item);
+        if (auto* keypad = dynamic_cast<const CKeypad*>(object)) {
+            for (const CKeypadEntry& entry : keypad->m_entries) {
+                if (!ClaimCollection(entry.m_datasets, item))
+                    return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    std::unordered_map<const CObject*, size_t> m_owner;
+};
+
+bool HasWellFormedParts(const CDeviceInstance& device)
+{
+    for (const CObArray::Element& record : device.m_Devices) {
+        if (!dynamic_cast<const CDevice*>(record.get()))
+            return false;
+    }
+    // Nested arrays of the records are copied element by element, so any
+    // class may stand here; only a hole is damage.
+    for (const CObArray::Element& value : device.m_Variables) {
+        if (!value)
+            return false;
+    }
+    int64_t first = device.m_nFirstKeypadVariable;
+    int64_t end = device.m_nEndKeypadVariable;
+    if (first < 0 || end < first || end > static_cast<int64_t>(device.m_Variables.GetSize()))
+        return false;
+    // The keypad rows write numbers into these: each must be a variable.
+    for (int64_t i = first; i < end; ++i) {
+        if (!dynamic_cast<const CVariable*>(device.m_Variables.GetAt(static_cast<size_t>(i)).get()))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool IsWellFormedItemArray(const CObArray& items)
+{
+    ReachableObjects reachable;
+    for (size_t i = 0; i < items.GetSize(); ++i) {
+        const CObject* item = items.GetAt(i).get();
+        if (!IsNetworkItem(item) || !reachable.Claim(item, i))
+            return false;
+        auto* device = dynamic_cast<const CDeviceInstance*>(item);
+        if (!device)
+            continue;
+        if (!HasWellFormedParts(*device) || !reachable.ClaimCollection(device->m_Variables, i)
+            || !reachable.ClaimCollection(device->m_Devices, i))
+            return false;
+    }
+    return true;
+}

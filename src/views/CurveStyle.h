@@ -1,0 +1,15 @@
+// How the curves are told apart: by twelve colours where colour can be
+// shown, else black in five repeating line styles.
+#pragma once
+
+#include "views/DrawingTypes.h"
+
+struct CurveStyle {
+    Colour colour;
+    PenStyle style = PenStyle::Solid;
+    friend bool operator==(const CurveStyle&, const CurveStyle&) = default;
+};
+
+CurveStyle GetCurveStyle(int index, bool colourOutput);
+// A tolerance band is filled with its curve colour four fifths of the way to white.
+Colour BandFillColour(Colour curve);

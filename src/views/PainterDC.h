@@ -1,0 +1,32 @@
+// The device context on a QPainter: the screen, an image or a printer. The
+// platform's rules that Qt lacks are kept here: rectangles and ellipses leave
+// out their right and bottom edges, cosmetic pens are one device pixel, fonts
+// are sized in points at the target's resolution, text is single-byte.
+#pragma once
+
+#include "views/DC.h"
+
+class QPainter;
+
+class CPainterDC : public CDC {
+public:
+    CPainterDC(QPainter& painter, const DeviceCaps& caps);
+
+    void Polyline(const std::vector<CPoint>& points) override;
+    void Polygon(const std::vector<CPoint>& points) override;
+    void Rectangle(const CRect& rect) override;
+    void Ellipse(const CRect& rect) override;
+    void FillRect(const CRect& rect, Colour colour) override;
+    int DrawText(const std::string& text, CRect& rect, unsigned flags) override;
+    void SetClipRect(const CRect& rect) override;
+    void ClearClip() override;
+    double DeviceUnitsPerUnit() const override;
+
+protected:
+    void Line(CPoint from, CPoint to) override;
+
+private:
+    void ApplyPenAndBrush();
+
+    QPainter& m_painter;
+};

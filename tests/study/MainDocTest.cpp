@@ -1,0 +1,511 @@
+#include "StudyBuilders.h"
+
+#include "framework/MessageBox.h"
+#include "study/AdjustSettingsMode.h"
+#include "study/BusbarInstance.h"
+#include "study/CableInstance.h"
+#include "study/DBInstance.h"
+#include "study/GeneratorInstance.h"
+#include "study/LoadInstance.h"
+#include "study/MainDoc.h"
+#include "study/MotorInstance.h"
+#include "study/SourceInstance.h"
+#include "study/StudyCombos.h"
+#include "study/TransformerInstance.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace study_test;
+
+namespace {
+
+const double kInverseRootThree = 1.0 / std::sqrt(3.0);
+
+std::shared_ptr<CSourceInstance> Source(double voltage, int32_t connection = 3)
+{
+    auto source = std::make_shared<CSourceInstance>();
+    source->m_dVoltage = voltage;
+    source->m_nConnection = connection;
+    return source;
+}
+
+std::shared_ptr<CTransformerInstance> Transformer(double secondary, int32_t winding = 0x40000)
+{
+    auto transformer = std::make_shared<CTransformerInstance>();
+    transformer->m_dSecondaryVoltage = secondary;
+    transformer->m_nWinding = winding;
+    return transformer;
+}
+
+std::shared_ptr<CCableInstance> Cable(int32_t phases)
+{
+    auto cable = std::make_shared<CCableInstance>();
+    cable->m_nPhases = phases;
+    return cable;
+}
+
+std::shared_ptr<CBusbarInstance> Busbar(int32_t phases)
+{
+    auto busbar = std::make_shared<CBusbarInstance>();
+    busbar->m_nPhases = phases;
+    return busbar;
+}
+
+class StudyTest : public ::testing::Test {
+protected:
+    CDeviceInstance& AddDevice(const std::string& name, double ratedVoltage = 415.0)
+    {
+        auto device = MakeBreakerInstance(name, ratedVoltage, {{ratedVoltage, 50000.0, 25000.0}});
+        doc.m_items.Add(device);
+        return *device;
+    }
+    CDeviceInstance& DeviceAt(size_t index)
+    {
+        return *std::dynamic_pointer_cast<CDeviceInstance>(doc.m_items.GetAt(index));
+    }
+
+    CStudyCombos combos;
+    CMainDoc doc{&combos};
+};
+
+class RecordingView : public CDocument::View {
+public:
+    void OnUpdate(CDocument&, CDocument::View*, intptr_t, CObject*) override { ++updates; }
+    int updates = 0;
+};
+
+} // namespace
+
+TEST_F(StudyTest, ChainWalkCarriesVoltagesAndPhasesDownTheChain)
+{
+    doc.m_items.Add(Source(11000.0));
+    AddDevice("HV", 12000.0);
+    doc.m_items.Add(Transformer(400.0));
+    AddDevice("LV");
+    doc.m_items.Add(Cable(1));
+    AddDevice("Single");
+    doc.m_items.Add(Cable(3));
+    auto motor = std::make_shared<CMotorInstance>();
+    doc.m_items.Add(motor);
+    doc.FillDeviceCombo();
+
+    const double reduced = 400.0 * kInverseRootThree;
+    struct Expected {
+        size_t index;
+        double voltage;
+        double lineVoltage;
+        int32_t phases;
+    };
+    const Expected expected[] = {
+        {1, 11000.0, 11000.0, 3},
+        {3, reduced, 400.0, 1}, // fed through the single-phase cable after it
+        {5, reduced, 400.0, 3}, // back to three phases, the voltage is not restored
+    };
+    for (const Expected& e : expected) {
+        CDeviceInstance& device = DeviceAt(e.index);
+        EXPECT_DOUBLE_EQ(device.m_dVoltage, e.voltage) << device.m_strReference;
+        EXPECT_DOUBLE_EQ(device.m_dSystemVoltage, e.lineVoltage) << device.m_strReference;
+        EXPECT_EQ(device.m_nPhases, e.phases) << device.m_strReference;
+    }
+    EXPECT_EQ(doc.m_voltageLevels, (std::vector<int32_t>{11000, 400}));
+    // 11 kW at pf 0.88 and efficiency 0.912, three phases on the 230 V that reach it.
+    EXPECT_DOUBLE_EQ(motor->m_dFullLoadCurrent, 11000.0 / (0.912 * 0.88) / 230 * kInverseRootThree);
+    ASSERT_EQ(combos.device.GetCount(), 3);
+    EXPECT_EQ(combos.device.GetLines()[1], (CComboModel::Line{"LV", 3}));
+}
+
+TEST_F(StudyTest, SinglePhaseFactorsOfCablesAndBusbars)
+{
+    struct Case {
+        const char* what;
+        std::shared_ptr<CObject> supply;
+        bool busbar;
+        double factor;
+    };
+    const Case cases[] = {
+        {"tapped source with option", Source(400.0, 0x20000), false, std::sqrt(3.0) / 2},
+        {"tapped source", Source(400.0, 0), false, 0.5},
+        {"tapped source, busbar", Source(400.0, 0), true, 0.5},
+        {"plain source", Source(400.0, 3), false, kInverseRootThree},
+        {"half-voltage transformer, cable", Transformer(400.0, 16), false, 0.5},
+        {"half-voltage transformer, busbar", Transformer(400.0, 16), true, kInverseRootThree},
+        {"tapped transformer", Transformer(400.0, 6), true, 0.5},
+    };
+    for (const Case& c : cases) {
+        CStudyCombos localCombos;
+        CMainDoc study(&localCombos);
+        if (dynamic_cast<CTransformerInstance*>(c.supply.get()))
+            study.m_items.Add(Source(400.0));
+        study.m_items.Add(c.supply);
+        auto device = MakeBreakerInstance("Q");
+        study.m_items.Add(device);
+        if (c.busbar)
+            study.m_items.Add(Busbar(1));
+        else
+            study.m_items.Add(Cable(1));
+        study.FillDeviceCombo();
+        EXPECT_DOUBLE_EQ(device->m_dVoltage, 400.0 * c.factor) << c.what;
+        EXPECT_EQ(device->m_dSystemVoltage, 400.0) << c.what;
+        EXPECT_EQ(device->m_nPhases, 1) << c.what;
+    }
+}
+
+TEST_F(StudyTest, SlashRatingSuitsOnlySomeSupplies)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::shared_ptr<CObject>> supply;
+        bool warned;
+    };
+    auto generator = std::make_shared<CGeneratorInstance>();
+    const Case cases[] = {
+        {"source code 0", {Source(400.0, 0)}, false},
+        {"source code 0 with option", {Source(400.0, 0x20000)}, true},
+        {"source code 1", {Source(400.0, 1)}, true},
+        {"source code 2", {Source(400.0, 2)}, false},
+        {"source code 3", {Source(400.0, 3)}, false},
+        {"source of an old study (-1)", {Source(400.0, -1)}, true},
+        {"generator", {generator}, false},
+        {"transformer code 0", {Source(11000.0), Transformer(400.0, 0)}, false},
+        {"transformer code 2", {Source(11000.0), Transformer(400.0, 2)}, true},
+        {"transformer code 7", {Source(11000.0), Transformer(400.0, 7)}, true},
+        {"transformer code 11", {Source(11000.0), Transformer(400.0, 11)}, true},
+        {"tapped transformer", {Source(11000.0), Transformer(400.0, 6)}, false},
+        {"tapped transformer with option", {Source(11000.0), Transformer(400.0, 6 | 0x20000)}, false},
+    };
+    for (const Case& c : cases) {
+        CStudyCombos localCombos;
+        CMainDoc study(&localCombos);
+        for (const auto& item : c.supply)
+            study.m_items.Add(item);
+        // Rated 415 V, slash rated 230/400 V.
+        auto device = MakeBreakerInstance("Q", 415.0, {{230.0, 10000.0, 5000.0}, {415.0, 6000.0, 3000.0}}, true);
+        study.m_items.Add(device);
+        study.FillDeviceCombo();
+        EXPECT_EQ((device->m_nWarnings & CDeviceInstance::kWarnSlashRating) != 0, c.warned) << c.what;
+        EXPECT_EQ(device->m_dIcu, 10000.0) << c.what;
+    }
+}
+
+TEST_F(StudyTest, TransformerIsCarriedToTheVoltageReachingIt)
+{
+    doc.m_items.Add(Source(10000.0));
+    auto first = Transformer(400.0);
+    auto second = Transformer(400.0);
+    double through = first->m_dThroughFault;
+    double earth = first->m_dEarthFault;
+    doc.m_items.Add(first);
+    doc.m_items.Add(second);
+    doc.FillDeviceCombo();
+    EXPECT_EQ(first->m_dPrimaryVoltage, 10000.0);
+    EXPECT_DOUBLE_EQ(first->m_dThroughFault, through * 11000.0 / 10000.0);
+    EXPECT_DOUBLE_EQ(first->m_dEarthFault, earth * 11000.0 / 10000.0);
+    EXPECT_DOUBLE_EQ(first->m_dRatedPrimary, 1000000.0 / (std::sqrt(3.0) * 10000.0));
+    EXPECT_EQ(second->m_dPrimaryVoltage, 400.0);
+    EXPECT_EQ(doc.m_voltageLevels, (std::vector<int32_t>{10000, 400})) << "the second 400 is not repeated";
+}
+
+TEST_F(StudyTest, ZeroVoltagesLeaveDerivedValuesAsTheyWere)
+{
+    doc.m_items.Add(Source(0.0));
+    auto transformer = Transformer(0.0);
+    double through = transformer->m_dThroughFault;
+    double rated = transformer->m_dRatedPrimary;
+    doc.m_items.Add(transformer);
+    auto motor = std::make_shared<CMotorInstance>();
+    motor->m_dFullLoadCurrent = 12.0;
+    doc.m_items.Add(motor);
+    doc.FillDeviceCombo();
+    EXPECT_EQ(transformer->m_dThroughFault, through);
+    EXPECT_EQ(transformer->m_dRatedPrimary, rated);
+    EXPECT_EQ(motor->m_dFullLoadCurrent, 12.0);
+    EXPECT_EQ(doc.GetVoltageBaseValue(), 0.0) << "the level of a 0 V source is 0 V";
+    doc.m_voltageLevels.clear();
+    EXPECT_EQ(doc.GetVoltageBaseValue(), CMainDoc::kDefaultVoltageBase);
+}
+
+TEST_F(StudyTest, DeviceWarnings)
+{
+    struct Case {
+        const char* what;
+        int32_t analysis;
+        double voltage;
+        double pscc;
+        double ief;
+        bool earthSetting;
+        int32_t warnings;
+    };
+    const Case cases[] = {
+        {"within its ratings", CMainDoc::kOvercurrent, 400.0, 40000.0, 0.0, false, 0},
+        {"Pscc above Icu", CMainDoc::kOvercurrent, 400.0, 60000.0, 0.0, false, 1},
+        {"voltage above rating", CMainDoc::kOvercurrent, 416.0, 0.0, 0.0, false, 1 | 4},
+        {"half-volt allowance", CMainDoc::kOvercurrent, 415.5, 0.0, 0.0, false, 0},
+        {"Ief above Icu, no earth setting", CMainDoc::kEarthFault, 400.0, 0.0, 60000.0, false, 1 | 2},
+        {"earth setting present", CMainDoc::kEarthFault, 400.0, 99999.0, 100.0, true, 0},
+        {"any other analysis type", 3, 400.0, 99999.0, 99999.0, false, 0},
+    };
+    for (const Case& c : cases) {
+        doc.m_nAnalysisType = c.analysis;
+        auto device = MakeBreakerInstance("Q");
+        if (c.earthSetting)
+            device->m_Variables.Add(std::make_shared<CVariable>("TE", 0.0));
+        device->m_dVoltage = c.voltage;
+        device->m_dPscc = c.pscc;
+        device->m_dIef = c.ief;
+        doc.UpdateDeviceWarnings(*device, true);
+        EXPECT_EQ(device->m_nWarnings, c.warnings) << c.what;
+    }
+    CDeviceInstance noLibrary;
+    doc.m_nAnalysisType = CMainDoc::kOvercurrent;
+    doc.UpdateDeviceWarnings(noLibrary, true);
+    EXPECT_EQ(noLibrary.m_nWarnings, CDeviceInstance::kWarnFaultCapacity) << "no capacity known";
+}
+
+TEST_F(StudyTest, CurveParametersChooseTheTimeSettings)
+{
+    struct Case {
+        const char* what;
+        std::vector<const char*> names;
+        int32_t analysis;
+        BYTE bands;
+        bool disableOC;
+        bool disableEF;
+        int result;
+        int first;
+        int second;
+    };
+    // Indices count from 1: "I" is always first.
+    const Case cases[] = {
+        {"nominal curve", {"T"}, 1, 1, false, false, 1, 1, -1},
+        {"band", {"T", "T_1", "T_2"}, 1, 1, false, false, 1, 2, 3},
+        {"band shown as nominal", {"T", "T_1", "T_2"}, 1, 0, false, false, 1, 1, -1},
+        {"half a band", {"T_1"}, 1, 1, false, false, 0, -1, -1},
+        {"overcurrent disabled", {"T"}, 1, 1, true, false, 0, -1, -1},
+        {"earth band", {"T", "TE", "TE_1", "TE_2"}, 2, 1, false, false, 2, 3, 4},
+        {"earth nominal", {"T", "TE"}, 2, 1, false, false, 2, 2, -1},
+        {"earth disabled falls back", {"T", "TE"}, 2, 1, false, true, 1, 1, -1},
+        {"earth settings unused in overcurrent", {"TE"}, 1, 1, false, false, 0, -1, -1},
+        {"no earth setting falls back", {"T"}, 2, 1, false, false, 1, 1, -1},
+    };
+    for (const Case& c : cases) {
+        CDeviceInstance device;
+        device.m_Variables.Add(std::make_shared<CVariable>("I", 0.0));
+        for (const char* name : c.names)
+            device.m_Variables.Add(std::make_shared<CVariable>(name, 0.0));
+        device.m_bDisableOC = c.disableOC;
+        device.m_bDisableEF = c.disableEF;
+        doc.m_nAnalysisType = c.analysis;
+        doc.m_bToleranceBands = c.bands;
+        int first = 99;
+        int second = 99;
+        EXPECT_EQ(doc.GetCurveParameters(device, first, second), c.result) << c.what;
+        EXPECT_EQ(first, c.first) << c.what;
+        EXPECT_EQ(second, c.second) << c.what;
+    }
+}
+
+TEST_F(StudyTest, CountsAndNames)
+{
+    doc.m_items.Add(Source(400.0));
+    CDeviceInstance& first = AddDevice("Device 1");
+    AddDevice("Device 3");
+    doc.m_items.Add(std::make_shared<CLoadInstance>());
+    doc.m_items.Add(Transformer(400.0));
+    EXPECT_EQ(doc.CountDevices(), 2);
+    EXPECT_EQ(doc.CountLoads(), 1);
+    EXPECT_EQ(doc.CountTransformers(), 1);
+    EXPECT_EQ(doc.CountMotors(), 0);
+    EXPECT_EQ(doc.FindDevice("Device 3"), 2);
+    EXPECT_EQ(doc.FindDevice("device 3"), -1);
+    EXPECT_EQ(doc.MakeUniqueName("Device"), "Device 2");
+    EXPECT_TRUE(doc.IsNameInUse("Source"));
+    EXPECT_TRUE(doc.IsNameInUse("")) << "the load and the unnamed transformer have empty names";
+
+    first.m_bDisableOC = 1;
+    first.m_Variables.Add(std::make_shared<CVariable>("TE", 0.0));
+    doc.m_nAnalysisType = CMainDoc::kOvercurrent;
+    EXPECT_EQ(doc.CountGradingDevices(), 1);
+    doc.m_nAnalysisType = CMainDoc::kEarthFault;
+    EXPECT_EQ(doc.CountGradingDevices(), 2);
+    doc.m_nAnalysisType = 0;
+    EXPECT_EQ(doc.CountGradingDevices(), 0);
+}
+
+TEST_F(StudyTest, EmptyNameIsInUseOnlyWithUnnamedItems)
+{
+    doc.m_items.Add(Source(400.0));
+    AddDevice("Q1");
+    EXPECT_FALSE(doc.IsNameInUse(""));
+    const std::shared_ptr<CObject> unnamed[] = {
+        std::make_shared<CGeneratorInstance>(), std::make_shared<CBusbarInstance>(),
+        std::make_shared<CDBInstance>(), std::make_shared<CLoadInstance>(), std::make_shared<CMotorInstance>(),
+    };
+    for (const auto& item : unnamed) {
+        CMainDoc study(&combos);
+        study.m_items.Add(item);
+        EXPECT_TRUE(study.IsNameInUse("")) << item->GetRuntimeClass()->GetName();
+    }
+}
+
+TEST_F(StudyTest, SupplyVoltageUpToAnItem)
+{
+    EXPECT_EQ(doc.GetVoltageAt(0), 0) << "empty study";
+    doc.m_items.Add(Source(11000.0));
+    AddDevice("HV");
+    doc.m_items.Add(Transformer(400.6));
+    AddDevice("LV");
+    EXPECT_EQ(doc.GetSupplyVoltage(2), 11000);
+    EXPECT_EQ(doc.GetSupplyVoltage(0), 400) << "the whole chain, truncated";
+    EXPECT_EQ(doc.GetVoltageAt(1), 11000);
+    EXPECT_EQ(doc.GetVoltageAt(2), 400);
+    EXPECT_EQ(doc.GetVoltageAt(-1), 0);
+    EXPECT_EQ(doc.GetVoltageAt(-2), 400);
+    EXPECT_EQ(doc.GetVoltageAt(4), 0) << "beyond the items";
+}
+
+TEST_F(StudyTest, InsertionRules)
+{
+    RecordingView view;
+    doc.AddView(&view);
+    doc.m_items.Add(Source(400.0));
+    doc.m_bMarginShown = 1;
+    EXPECT_EQ(doc.InsertMotorItem(std::make_shared<CMotorInstance>()), 0);
+    EXPECT_EQ(doc.m_bMarginShown, 0);
+    EXPECT_EQ(view.updates, 1);
+    EXPECT_EQ(doc.InsertMotorItem(std::make_shared<CMotorInstance>()), 1) << "one motor at most";
+    EXPECT_EQ(doc.m_items.GetSize(), 2u);
+    EXPECT_EQ(view.updates, 1);
+
+    auto device = MakeBreakerInstance("Q1");
+    EXPECT_EQ(doc.InsertDeviceItem(device, -1), 0);
+    EXPECT_EQ(doc.m_items.GetAt(1), device) << "before the trailing motor";
+    auto head = MakeBreakerInstance("Q0");
+    EXPECT_EQ(doc.InsertDeviceItem(head, 0), 0);
+    EXPECT_EQ(doc.m_items.GetAt(0), head);
+
+    // Items: Q0, source, Q1, motor.
+    auto transformer = Transformer(400.0);
+    EXPECT_EQ(doc.InsertTransformerItem(transformer, 1), 0);
+    EXPECT_EQ(doc.m_items.GetAt(2), transformer);
+    auto last = Transformer(400.0);
+    EXPECT_EQ(doc.InsertTransformerItem(last, 4), 0);
+    EXPECT_EQ(doc.m_items.GetAt(5), last) << "at the last index: appended";
+    EXPECT_EQ(combos.device.GetCount(), 2);
+}
+
+TEST_F(StudyTest, DeletingAndRemovingRefuseIndicesOutsideTheItems)
+{
+    doc.m_items.Add(Source(400.0));
+    AddDevice("Q1");
+    doc.m_nSelected = 1;
+    for (int index : {-1, 2, 99}) {
+        EXPECT_EQ(doc.DeleteItem(index), 1);
+        EXPECT_EQ(doc.RemoveItem(index), 1);
+    }
+    EXPECT_EQ(doc.m_items.GetSize(), 2u);
+    std::weak_ptr<CObject> device = doc.m_items.GetAt(1);
+    EXPECT_EQ(doc.DeleteItem(1), 0);
+    EXPECT_TRUE(device.expired());
+    EXPECT_EQ(doc.m_nSelected, -1);
+    EXPECT_EQ(doc.RemoveItem(0), 0);
+    EXPECT_TRUE(doc.m_items.IsEmpty());
+}
+
+TEST_F(StudyTest, DeviceComboReselectsByName)
+{
+    doc.m_items.Add(Source(400.0));
+    AddDevice("fuse");
+    AddDevice("FUSE");
+    doc.FillDeviceCombo(std::string("FUSE"));
+    EXPECT_EQ(doc.m_nSelected, 2) << "the exact name wins over one that differs in case";
+    doc.FillDeviceCombo();
+    EXPECT_EQ(doc.m_nSelected, 2) << "the current line stays selected";
+    doc.FillDeviceCombo(std::string("Fuse"));
+    EXPECT_EQ(doc.m_nSelected, 1);
+    doc.FillDeviceCombo(std::string("nothing"));
+    EXPECT_EQ(doc.m_nSelected, -1);
+    EXPECT_EQ(combos.device.GetCurSel(), CComboModel::kNone);
+
+    doc.m_nSelected = 0; // the source: not a device
+    doc.SelectCurrentDevice();
+    EXPECT_EQ(doc.m_nSelected, -1);
+    doc.m_nSelected = 2;
+    doc.SelectCurrentDevice();
+    EXPECT_EQ(combos.device.GetCurrentText(), "FUSE");
+}
+
+TEST_F(StudyTest, VoltageBaseMovesToTheClosestLevel)
+{
+    doc.m_items.Add(Source(11000.0));
+    auto transformer = Transformer(400.0);
+    doc.m_items.Add(transformer);
+    doc.FillDeviceCombo();
+    doc.m_nVoltageBase = 1; // 400 V chosen
+    transformer->m_dSecondaryVoltage = 415.0;
+    doc.FillDeviceCombo();
+    EXPECT_EQ(doc.m_nVoltageBase, 1);
+    EXPECT_EQ(combos.voltageBase.GetCurrentText(), "415");
+
+    // 5700 V is as far from 11000 V as from 400 V: the first level stays.
+    transformer->m_dSecondaryVoltage = 400.0;
+    doc.m_voltageLevels = {5700};
+    doc.m_nVoltageBase = 0;
+    doc.FillDeviceCombo();
+    EXPECT_EQ(doc.m_nVoltageBase, 0);
+    EXPECT_EQ(combos.voltageBase.GetCurrentText(), "11000");
+}
+
+TEST_F(StudyTest, AnalysisTypeCombo)
+{
+    doc.m_nAnalysisType = CMainDoc::kEarthFault;
+    doc.FillAnalysisTypeCombo();
+    EXPECT_EQ(combos.analysisType.GetCurrentText(), "Earth Fault");
+    EXPECT_EQ(combos.analysisType.GetItemData(0), 1);
+    doc.m_nAnalysisType = 7;
+    doc.FillAnalysisTypeCombo();
+    EXPECT_EQ(combos.analysisType.GetCurSel(), CComboModel::kNone);
+}
+
+TEST_F(StudyTest, NewStudyHoldsOneSourceAndIsNeverOfferedForSavingWithoutDevices)
+{
+    ASSERT_TRUE(doc.OnNewDocument());
+    EXPECT_EQ(doc.m_strTitle, "ZELMAR Selvane");
+    ASSERT_EQ(doc.m_items.GetSize(), 1u);
+    EXPECT_TRUE(std::dynamic_pointer_cast<CSourceInstance>(doc.m_items.GetAt(0)));
+    EXPECT_EQ(doc.m_bNoLimitCurve, 1);
+    EXPECT_EQ(doc.m_voltageLevels, (std::vector<int32_t>{11000}));
+    EXPECT_EQ(combos.device.GetCount(), 0);
+    EXPECT_TRUE(doc.IsModified());
+
+    MessageBoxRecorder recorder;
+    EXPECT_TRUE(doc.SaveModified());
+    EXPECT_TRUE(recorder.Texts().empty());
+    EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(StudyTest, StudyWithDevicesIsAlwaysOfferedForSaving)
+{
+    doc.SetTitle("Study1");
+    doc.m_items.Add(Source(400.0));
+    AddDevice("Q1");
+    {
+        MessageBoxRecorder recorder({IDCANCEL});
+        EXPECT_FALSE(doc.SaveModified());
+        EXPECT_EQ(recorder.Texts(), (std::vector<std::string>{"Save changes to Study1?"}));
+    }
+    MessageBoxRecorder recorder({IDNO});
+    EXPECT_TRUE(doc.SaveModified());
+}
+
+TEST(StudyAdjustMode, NewStudyIsTitledForAdjustingSettings)
+{
+    CStudyCombos combos;
+    CMainDoc doc(&combos);
+    g_bAdjustSettingsMode = true;
+    bool created = doc.OnNewDocument();
+    g_bAdjustSettingsMode = false;
+    EXPECT_TRUE(created);
+    EXPECT_EQ(doc.GetTitle(), "Adjust Settings");
+}
