@@ -2,7 +2,6 @@
 
 #include "framework/Archive.h"
 #include "framework/File.h"
-#include "framework/FileException.h"
 #include "framework/MessageBox.h"
 #include "framework/Numeric.h"
 #include "framework/TextFormat.h"
@@ -269,14 +268,21 @@ int CMainDoc::InsertTransformerItem(std::shared_ptr<CTransformerInstance> transf
     return 0;
 }
 
-int CMainDoc::DeleteItem(int index)
+CObArray::Element CMainDoc::DetachItem(int index)
 {
     if (index < 0 || static_cast<size_t>(index) >= m_items.GetSize())
-        return 1;
+        return nullptr;
     m_nSelected = -1;
-    m_bMarginShown = 0;
     CObArray::Element item = m_items.GetAt(static_cast<size_t>(index));
     m_items.RemoveAt(static_cast<size_t>(index));
+    return item;
+}
+
+int CMainDoc::DeleteItem(int index)
+{
+    CObArray::Element item = DetachItem(index);
+    if (!item)
+        return 1;
     if (auto device = std::dynamic_pointer_cast<CDeviceInstance>(item))
         device->ReleaseDeviceData();
     AfterChainChange();
@@ -285,10 +291,8 @@ int CMainDoc::DeleteItem(int index)
 
 int CMainDoc::RemoveItem(int index)
 {
-    if (index < 0 || static_cast<size_t>(index) >= m_items.GetSize())
+    if (!DetachItem(index))
         return 1;
-    m_nSelected = -1;
-    m_items.RemoveAt(static_cast<size_t>(index));
     AfterChainChange();
     return 0;
 }
@@ -527,35 +531,13 @@ bool CMainDoc::OnNewDocument()
     return true;
 }
 
-bool CMainDoc::OnOpenDocument(const std::string& path)
-{
-    CFile file;
-    CFileException openError;
-    if (!file.Open(path, CFile::modeRead, &openError)) {
-        ReportSaveLoadException(&openError, false, path, kFailedToOpen);
-        return false;
-    }
-    return OpenFromFile(file);
-}
-
 bool CMainDoc::OpenFromFile(CFile& file)
 {
-    DeleteContents();
-    SetModifiedFlag(true);
-    try {
-        CArchive ar(&file, CArchive::load);
-        Serialize(ar);
-        ar.Close();
-        file.Close();
-        for (const CObArray::Element& item : m_items) {
-            if (auto* transformer = dynamic_cast<CTransformerInstance*>(item.get()))
-                transformer->CalcFaultCurrents();
-        }
-    } catch (const CException& error) {
-        file.Abort();
-        DeleteContents();
-        ReportSaveLoadException(&error, false, file.GetFilePath(), kFailedToOpen);
+    if (!CDocument::OpenFromFile(file))
         return false;
+    for (const CObArray::Element& item : m_items) {
+        if (auto* transformer = dynamic_cast<CTransformerInstance*>(item.get()))
+            transformer->CalcFaultCurrents();
     }
     SetModifiedFlag(true);
     // The stored voltage base is an index into the levels of the chain: bring
