@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 
 using namespace study_test;
 
@@ -495,8 +496,20 @@ TEST_F(StudyTest, StudyWithDevicesIsAlwaysOfferedForSaving)
         EXPECT_FALSE(doc.SaveModified());
         EXPECT_EQ(recorder.Texts(), (std::vector<std::string>{"Save changes to Study1?"}));
     }
-    MessageBoxRecorder recorder({IDNO});
+    {
+        MessageBoxRecorder recorder({IDNO});
+        EXPECT_TRUE(doc.SaveModified());
+    }
+    std::string path = testing::TempDir() + "offered.svs";
+    doc.SetPathName(path);
+    MessageBoxRecorder recorder({IDYES});
     EXPECT_TRUE(doc.SaveModified());
+    EXPECT_FALSE(doc.IsModified());
+    CStudyCombos otherCombos;
+    CMainDoc reopened(&otherCombos);
+    EXPECT_TRUE(reopened.OnOpenDocument(path));
+    EXPECT_EQ(reopened.FindDevice("Q1"), 1);
+    std::remove(path.c_str());
 }
 
 TEST(StudyAdjustMode, NewStudyIsTitledForAdjustingSettings)
