@@ -133,9 +133,12 @@ private:
     // Takes the item out of the array; null for an index outside it.
     CObArray::Element DetachItem(int index);
     void WalkChain();
+    void FeedPreviousDevice(size_t index, double voltage, int32_t phases, bool slashRatingSuits);
     void StoreStudy(CArchive& ar);
     void LoadStudy(CArchive& ar);
     void SerializeSettings(CArchive& ar, int32_t version);
+    void SerializeGrading(CArchive& ar, int32_t version);
+    void SerializeLaterSettings(CArchive& ar, int32_t version);
     void SanitiseLoadedIndices();
 
     CStudyCombos* m_combos;
