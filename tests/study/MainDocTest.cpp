@@ -522,3 +522,19 @@ TEST(StudyAdjustMode, NewStudyIsTitledForAdjustingSettings)
     EXPECT_TRUE(created);
     EXPECT_EQ(doc.GetTitle(), "Adjust Settings");
 }
+
+TEST_F(StudyTest, ViewsAreToldOfChangesExceptTheOneThatMadeThem)
+{
+    RecordingView graph;
+    RecordingView form;
+    doc.AddView(&graph);
+    doc.AddView(&graph);
+    doc.AddView(&form);
+    doc.UpdateAllViews(&form);
+    EXPECT_EQ(graph.updates, 1);
+    EXPECT_EQ(form.updates, 0);
+    doc.RemoveView(&graph);
+    doc.UpdateAllViews(nullptr);
+    EXPECT_EQ(graph.updates, 1);
+    EXPECT_EQ(form.updates, 1);
+}
