@@ -15,6 +15,7 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-multimedia-dev libqt6svg6 qt6-qpa-plugins
   nlohmann-json3-dev libmuparser-dev
   fonts-liberation2 locales
+  xdg-utils
 )
 
 install_missing() {

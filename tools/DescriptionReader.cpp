@@ -209,11 +209,11 @@ void CDescriptionReader::ReadFamily(const CDescriptionField& family)
         entry.AllowKeys({"name", "device", "control", "sensor", "id"});
         CFamilyEntry& added = record.AddEntry(CFamilyEntry(entry.Member("name").String(), "", "", "",
                                                            entry.Int("id", 0)));
-        added.m_strDeviceFile = entry.Member("device").RelativePath();
+        added.m_strDeviceFile = CLibraryContent::StoredName(entry.Member("device").RelativePath());
         if (std::optional<CDescriptionField> control = entry.OptionalMember("control"))
-            added.m_strControlFile = control->RelativePath();
+            added.m_strControlFile = CLibraryContent::StoredName(control->RelativePath());
         if (std::optional<CDescriptionField> sensor = entry.OptionalMember("sensor"))
-            added.m_strSensorFile = sensor->RelativePath();
+            added.m_strSensorFile = CLibraryContent::StoredName(sensor->RelativePath());
     }
     m_content.AddFamily(std::move(file), family.Member("name"));
 }

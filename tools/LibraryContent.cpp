@@ -3,6 +3,7 @@
 #include "framework/StringUtil.h"
 #include "library/FormulaList.h"
 
+#include <algorithm>
 #include <set>
 
 void CLibraryContent::ClaimPath(const std::string& path, const CDescriptionField& where)
@@ -28,12 +29,25 @@ void CLibraryContent::AddFamily(FamilyFile file, const CDescriptionField& where)
 
 void CLibraryContent::AddFile(PlainFile file, const CDescriptionField& where)
 {
+    // Devices that share a document or picture each describe it: one copy serves.
+    for (const PlainFile& existing : m_files) {
+        if (existing.path == file.path && existing.bytes == file.bytes)
+            return;
+    }
     ClaimPath(file.path, where);
     m_files.push_back(std::move(file));
 }
 
-const CLibraryContent::DeviceFile* CLibraryContent::FindDevice(const std::string& path) const
+std::string CLibraryContent::StoredName(std::string path)
 {
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return path;
+}
+
+const CLibraryContent::DeviceFile* CLibraryContent::FindDevice(std::string storedName) const
+{
+    std::string path = std::move(storedName);
+    std::replace(path.begin(), path.end(), '\\', '/');
     for (const DeviceFile& file : m_devices) {
         if (file.path == path)
             return &file;

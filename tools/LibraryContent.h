@@ -39,7 +39,11 @@ public:
     // together give a trip time ("T", or "T_1" and "T_2").
     void CheckFamilies() const;
 
-    const DeviceFile* FindDevice(const std::string& path) const;
+    // Family entries name data files the way libraries made on Windows do,
+    // with "\\" between folders; the descriptions write "/".
+    static std::string StoredName(std::string path);
+    // The description's path of a data file a stored entry names, or null.
+    const DeviceFile* FindDevice(std::string storedName) const;
 
     std::vector<DeviceFile> m_devices;
     std::vector<FamilyFile> m_families;

@@ -69,6 +69,13 @@ std::string FormulaStatusMessage(int status, int referenceNumber)
 {
     if (status < FS_PARSE_FAILED || status > FS_EMPTY)
         return {};
-    return FormatFormulaMessage(kFirstStatusMessageId - FS_PARSE_FAILED + static_cast<unsigned>(status),
-                                referenceNumber);
+    return FormatFormulaMessage(FormulaStatusMessageId(status), referenceNumber);
+}
+
+std::string FormulaStatusText(int status)
+{
+    if (status < FS_PARSE_FAILED || status > FS_EMPTY)
+        return {};
+    std::string message = kStatusMessages[FormulaStatusMessageId(status) - kFirstStatusMessageId];
+    return message.substr(message.find('\n') + 1);
 }

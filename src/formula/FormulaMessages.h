@@ -48,6 +48,13 @@ inline constexpr unsigned kNotParsedSentenceId = 20103;
 
 // The string-table entry of the given id, unformatted; empty for an unknown id.
 std::string LoadFormulaString(unsigned id);
+// The string-table id of a status code's message (codes 2 to 29).
+constexpr unsigned FormulaStatusMessageId(int status)
+{
+    return kFirstStatusMessageId - FS_PARSE_FAILED + static_cast<unsigned>(status);
+}
+// What a status code means: its message without the numbered first line.
+std::string FormulaStatusText(int status);
 // The two-line message of a status code; empty for 0, 1 and codes without one.
 std::string FormulaStatusMessage(int status, int referenceNumber);
 // The numbered message of a string-table entry of the same scheme (such as

@@ -72,4 +72,9 @@ inline constexpr int kFormulaTokenCount = 58;
 inline constexpr int kFirstKeyword = FT_PI;
 inline constexpr int kLastKeyword = FT_GE;
 
+// The values of the keywords PI and NOT_SET. NOT_SET stands for "no value"
+// everywhere: a failed evaluation gives it too.
+inline constexpr double kFormulaPi = 3.141592653589793;
+inline constexpr double kNotSet = 2500000.0;
+
 extern const std::array<const char*, kFormulaTokenCount> FormulaTokenNames;

@@ -142,6 +142,8 @@ size_t CArchive::Read(void* buffer, size_t count)
 void CArchive::TakeBytes(void* data, size_t count)
 {
     CheckReadable();
+    if (count == 0)
+        return; // an empty string or array may have no storage to copy into
     FillBuffer(count);
     if (m_buffer.size() - m_bufferPos < count)
         ThrowArchiveException(CArchiveException::endOfFile);
@@ -379,11 +381,6 @@ const CRuntimeClass* CArchive::ReadNewClass(uint32_t& storedSchema)
 std::shared_ptr<CObject> CArchive::ReadObject(const CRuntimeClass* requested)
 {
     CheckReadable();
-    // Objects nest only a few levels in these files; a deeper stream is damaged,
-    // and following it would exhaust the call stack.
-    if (m_nesting >= kMaxNesting)
-        ThrowArchiveException(CArchiveException::badIndex);
-
     uint16_t word = 0;
     *this >> word;
     const CRuntimeClass* cls = nullptr;
@@ -429,6 +426,10 @@ const CRuntimeClass* CArchive::ReferencedClass(uint32_t index, uint32_t& storedS
 
 std::shared_ptr<CObject> CArchive::LoadNewObject(const CRuntimeClass* cls, uint32_t schema)
 {
+    // Objects nest only a few levels in these files; a deeper stream is damaged,
+    // and following it would exhaust the call stack.
+    if (m_nesting >= kMaxNesting)
+        ThrowArchiveException(CArchiveException::badIndex);
     std::shared_ptr<CObject> object = cls->CreateObject();
     NextIndex();
     size_t index = m_loadTable.size();

@@ -105,6 +105,7 @@ public:
     [[noreturn]] void ThrowArchiveException(int cause) const;
 
     static constexpr uint32_t kUnknownSchema = 0xFFFFFFFFu;
+    // Objects read inside the Serialize of objects this deep are refused (badIndex).
     static constexpr size_t kMaxNesting = 64;
 
 private:

@@ -48,6 +48,8 @@ private:
 class CObject {
 public:
     static const CRuntimeClass classCObject;
+    // The class record of the static type, for templates, where RUNTIME_CLASS
+    // cannot paste a name.
     static const CRuntimeClass* GetThisClass() { return &classCObject; }
 
     virtual ~CObject() = default;

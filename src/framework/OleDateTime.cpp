@@ -82,7 +82,9 @@ COleDateTime COleDateTime::GetCurrentTime()
 
 bool COleDateTime::GetCalendar(std::tm& fields) const
 {
-    if (m_status != valid || !(m_dt >= kMinDate && m_dt <= kMaxDate))
+    // Every time of day of the first and the last day has a calendar form,
+    // so that any value built from valid fields can be shown.
+    if (m_status != valid || !(m_dt > kMinDate - 1.0 && m_dt < kMaxDate + 1.0))
         return false;
     // Round to the nearest second away from zero, then split.
     constexpr double kHalfSecond = 1.0 / 172800.0;

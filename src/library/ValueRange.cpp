@@ -28,3 +28,9 @@ size_t CValueRange::GetValueCount() const
     double n = (ceiling - q <= kTolerance) ? ceiling : std::trunc(q);
     return static_cast<size_t>(n) + 1;
 }
+
+double CValueRange::GetValue(size_t k) const
+{
+    // The first value is the start itself, even when the step is not finite.
+    return k == 0 ? m_dStart : m_dStart + static_cast<double>(k) * m_dStep;
+}

@@ -16,7 +16,7 @@ public:
     // away from the end offers the start value alone.
     size_t GetValueCount() const;
     // The value at position k (counted from 0).
-    double GetValue(size_t k) const { return m_dStart + static_cast<double>(k) * m_dStep; }
+    double GetValue(size_t k) const;
 
     std::string m_strName;
     double m_dStart = 0.0;

@@ -27,12 +27,15 @@ CLauncher::Result ResultOfExit(const QProcess& process)
 
 CLauncher::Result CLauncher::Open(const std::string& address, int waitMilliseconds)
 {
-    // The opener takes a leading '-' for an option of its own.
-    if (address.empty() || address.front() == '-')
+    // The opener takes a leading '-' for an option of its own. An argument is
+    // handed over as UTF-8, so bytes that are not would arrive altered: the
+    // opener would be asked for something other than what was meant.
+    QString argument = QString::fromStdString(address);
+    if (address.empty() || address.front() == '-' || argument.toStdString() != address)
         return Result::Refused;
     auto* process = new QProcess;
     process->setProgram(QStringLiteral("xdg-open"));
-    process->setArguments({QString::fromStdString(address)});
+    process->setArguments({argument});
     process->setStandardInputFile(QProcess::nullDevice());
     process->setProcessChannelMode(QProcess::ForwardedChannels);
     process->start();

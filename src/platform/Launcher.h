@@ -14,7 +14,7 @@ public:
         NoHandler,   // the opener found nothing on the desktop to open it with
         NotFound,    // the file does not exist
         Failed,      // the opener tried and failed
-        Refused,     // the address was empty or would read as an option
+        Refused,     // the address was empty, would read as an option, or is not UTF-8
     };
 
     // Waits up to waitMilliseconds for the opener to say how it went; some

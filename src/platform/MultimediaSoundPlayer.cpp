@@ -26,7 +26,7 @@ QString CMultimediaSoundPlayer::WaveResourcePath(int id)
 
 void CMultimediaSoundPlayer::PlayFile(const std::string& fileName)
 {
-    QString file = QString::fromStdString(fileName);
+    QString file = QFileInfo(QString::fromStdString(fileName)).absoluteFilePath();
     Play(file, QUrl::fromLocalFile(file).toString());
 }
 
@@ -46,9 +46,9 @@ void CMultimediaSoundPlayer::Play(const QString& localFile, const QString& sourc
 {
     if (!QFileInfo(localFile).isFile() || !CanPlay())
         return;
-    std::unique_ptr<QSoundEffect>& effect = m_effects[source];
+    QPointer<QSoundEffect>& effect = m_effects[source];
     if (!effect) {
-        effect = std::make_unique<QSoundEffect>();
+        effect = new QSoundEffect(QCoreApplication::instance());
         effect->setSource(QUrl(source));
     }
     effect->play();

@@ -5,9 +5,9 @@
 
 #include "platform/SoundPlayer.h"
 
+#include <QPointer>
 #include <QString>
 #include <map>
-#include <memory>
 
 class QSoundEffect;
 
@@ -27,6 +27,8 @@ public:
 private:
     void Play(const QString& localFile, const QString& source);
 
-    // One effect per sound, kept so that it can play to its end.
-    std::map<QString, std::unique_ptr<QSoundEffect>> m_effects;
+    // One effect per sound, kept so that it can play to its end. The
+    // application owns them: they must go before the audio system does, and
+    // the program's player outlives the application object.
+    std::map<QString, QPointer<QSoundEffect>> m_effects;
 };

@@ -311,7 +311,9 @@ void CMainDoc::FillDeviceCombo(const std::optional<std::string>& name)
 {
     CComboModel& devices = m_combos->device;
     CComboModel& bases = m_combos->voltageBase;
-    std::string reselect = name ? *name : devices.GetCurrentText();
+    std::optional<std::string> reselect = name;
+    if (!reselect && devices.GetCurSel() != CComboModel::kNone)
+        reselect = devices.GetCurrentText();
     devices.ResetContent();
     m_nSelected = -1;
     double rememberedBase = GetVoltageBaseValue();
@@ -319,9 +321,12 @@ void CMainDoc::FillDeviceCombo(const std::optional<std::string>& name)
     m_voltageLevels.clear();
 
     WalkChain();
-
-    if (!reselect.empty() || name) {
-        int line = devices.FindStringExact(reselect);
+    for (size_t i = 0; i < m_items.GetSize(); ++i) {
+        if (auto* device = dynamic_cast<const CDeviceInstance*>(m_items.GetAt(i).get()))
+            devices.AddString(device->m_strReference, static_cast<intptr_t>(i));
+    }
+    if (reselect) {
+        int line = devices.FindStringExact(*reselect);
         if (line != CComboModel::kNone) {
             devices.SetCurSel(line);
             m_nSelected = static_cast<int32_t>(devices.GetItemData(line));
@@ -415,7 +420,6 @@ void CMainDoc::WalkChain()
                 state.slashSuits = !CodeIsOneOf(code, {2, 3, 7, 11});
             levelStep();
         } else if (auto* device = dynamic_cast<CDeviceInstance*>(item.get())) {
-            m_combos->device.AddString(device->m_strReference, static_cast<intptr_t>(i));
             device->m_dSystemVoltage = state.lineVoltage;
             device->m_dVoltage = state.voltage;
             device->m_nPhases = state.phases;
@@ -554,6 +558,9 @@ bool CMainDoc::OpenFromFile(CFile& file)
         return false;
     }
     SetModifiedFlag(true);
+    // The stored voltage base is an index into the levels of the chain: bring
+    // them back before anything picks a base from them.
+    WalkChain();
     SelectCurrentDevice();
     return true;
 }

@@ -12,7 +12,6 @@
 #include "study/NodeInstance.h"
 #include "study/SourceInstance.h"
 #include "study/TransformerInstance.h"
-#include "study/ValueObject.h"
 
 #include <unordered_map>
 
@@ -74,8 +73,10 @@ bool HasWellFormedParts(const CDeviceInstance& device)
         if (!dynamic_cast<const CDevice*>(record.get()))
             return false;
     }
+    // Nested arrays of the records are copied element by element, so any
+    // class may stand here; only a hole is damage.
     for (const CObArray::Element& value : device.m_Variables) {
-        if (!IsValueObject(value.get()))
+        if (!value)
             return false;
     }
     int64_t first = device.m_nFirstKeypadVariable;

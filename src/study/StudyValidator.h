@@ -6,6 +6,7 @@
 class CObArray;
 
 // True when every item is a network item held once, each device instance
-// holds only device records and value objects where they belong, its keypad
-// indices lie inside its variables, and no object is reachable from two items.
+// holds only device records as records and no null among its variables, its
+// keypad pairs are variables inside its variables, and no object is reachable
+// from two items.
 bool IsWellFormedItemArray(const CObArray& items);

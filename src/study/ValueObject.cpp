@@ -17,8 +17,3 @@ const std::string* GetValueObjectName(const CObject* object)
         return &table->m_strName;
     return nullptr;
 }
-
-bool IsValueObject(const CObject* object)
-{
-    return GetValueObjectName(object) != nullptr;
-}

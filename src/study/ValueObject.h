@@ -8,4 +8,3 @@ class CObject;
 
 // The object's name when it is a value object, otherwise null.
 const std::string* GetValueObjectName(const CObject* object);
-bool IsValueObject(const CObject* object);

@@ -83,10 +83,11 @@ TEST_F(LauncherTest, WithoutAnOpenerNothingStarts)
     EXPECT_EQ(CLauncher::Open("http://example.test/"), Result::NotStarted);
 }
 
-TEST_F(LauncherTest, RefusesAddressesTheOpenerWouldReadAsOptions)
+TEST_F(LauncherTest, RefusesAddressesThatCannotArriveAsMeant)
 {
     EXPECT_EQ(CLauncher::Open(""), Result::Refused);
     EXPECT_EQ(CLauncher::Open("--manual"), Result::Refused);
+    EXPECT_EQ(CLauncher::Open("/tmp/caf\xE9.pdf"), Result::Refused);  // a lone Latin-1 byte cannot pass unchanged
     EXPECT_FALSE(Ran());
 }
 

@@ -10,5 +10,5 @@ void EnsureGuiApp()
     if (QApplication::instance())
         return;
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
+    new QApplication(argc, argv); // lives until the process ends, past every static
 }

@@ -1,0 +1,518 @@
+#include "formula/FormulaExpression.h"
+
+#include "formula/FormulaMessages.h"
+#include "formula/FormulaReporter.h"
+#include "formula/FormulaTokenNames.h"
+#include "framework/Numeric.h"
+#include "framework/ObArray.h"
+#include "framework/StringUtil.h"
+#include "framework/TextFormat.h"
+#include "library/Table.h"
+#include "library/ValueList.h"
+#include "library/Variable.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Deeper nesting of parentheses, signs, function arguments or guarded
+// statements is refused before it can exhaust the call stack.
+constexpr int kDeepestNesting = 256;
+
+bool IsDelimiter(char c)
+{
+    switch (c) {
+    case ';': case '*': case '/': case '+': case '-': case '(': case ')': case ',': case '\n': case '\r': case '\t':
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// A sign after the "D" or "E" of a number belongs to its exponent. The test
+// also holds for a token of the letter alone, so "E-1" and "D+2" are one
+// token each and a variable named E or D cannot be followed by a sign.
+bool IsExponentSign(const std::string& token, char c)
+{
+    if ((c != '+' && c != '-') || token.empty() || (token.back() != 'D' && token.back() != 'E'))
+        return false;
+    return std::all_of(token.begin(), token.end() - 1,
+                       [](char earlier) { return IsDigit(earlier) || earlier == '.' || earlier == '+' || earlier == '-'; });
+}
+
+// Numbers are decimal with "D" or "E" as exponent letter. The C library's own
+// conversion would also take hexadecimal and infinities; a number too large
+// for a double is refused rather than read as infinity.
+bool ParseFormulaNumber(std::string text, double& value)
+{
+    std::replace(text.begin(), text.end(), 'D', 'E');
+    return ParseDecimal(text, value) && std::isfinite(value);
+}
+
+} // namespace
+
+CFormulaExpression::CFormulaExpression(int mode, std::string label)
+{
+    if (mode >= 0 && mode <= 3) {
+        m_nMode = mode;
+        m_strLabel = std::move(label);
+    }
+}
+
+bool CFormulaExpression::SetFormula(const std::string& text, const CObArray* names)
+{
+    m_strText = ToUpperAscii(Trim(text));
+    m_nLength = static_cast<int>(m_strText.size());
+    m_pNames = names;
+    m_program.Clear();
+    m_strFailingPart.clear();
+    m_nPosition = m_nTokenStart = m_nOpenParentheses = m_nNesting = 0;
+    m_nErrorStart = m_nErrorLength = 0;
+    if (m_strText.empty()) {
+        m_nStatus = FS_EMPTY;
+    } else {
+        m_nStatus = FS_PARSED;
+        ParseExpression(1);
+        m_nErrorStart = m_nTokenStart;
+        m_nErrorLength = m_nPosition - m_nTokenStart;
+        if (m_nStatus == FS_PARSED && m_nOpenParentheses > 0)
+            m_nStatus = FS_UNCLOSED_OPEN;
+        if (m_nStatus == FS_PARSED && m_nPosition < m_nLength)
+            CheckEndOfText();
+        if (m_nStatus == FS_PARSED)
+            CheckStack();
+    }
+    if (m_nStatus != FS_PARSED && !(m_nMode & kQuiet))
+        ShowError(kParseFailureSentenceId);
+    return m_nStatus == FS_PARSED;
+}
+
+bool CFormulaExpression::IsRunnable() const
+{
+    return m_nStatus == FS_EVALUATED || m_nStatus == FS_PARSED ||
+           (m_nStatus >= FS_INDEX_NEGATIVE && m_nStatus <= FS_DIVIDE_BY_ZERO);
+}
+
+bool CFormulaExpression::Evaluate(double& result)
+{
+    result = kNotSet;
+    if (!IsRunnable()) {
+        if (m_nStatus != FS_NOT_PARSED)
+            m_nStatus = FS_PARSE_FAILED;
+        if (!(m_nMode & kQuiet))
+            ShowError(kNotParsedSentenceId);
+        return false;
+    }
+    m_nStatus = FS_EVALUATED;
+    m_strFailingPart.clear();
+    FormulaRunFailure failure;
+    if (m_program.Run(result, failure))
+        return true;
+    m_nStatus = failure.status;
+    m_strFailingPart = std::move(failure.failingPart);
+    m_nErrorStart = m_program.GetCodeStart(failure.code);
+    m_nErrorLength = m_program.GetCodeLength(failure.code);
+    if (!(m_nMode & kQuiet))
+        ShowError(kRunTimeFailureSentenceId);
+    return false;
+}
+
+bool CFormulaExpression::EvaluateInteger(int& result)
+{
+    double value = 0.0;
+    if (!Evaluate(value))
+        return false;
+    result = SaturatingToInt32(value);
+    return true;
+}
+
+void CFormulaExpression::ShowError(unsigned messageId) const
+{
+    ReportFormulaFailure({m_strLabel, FormulaStatusMessage(m_nStatus, m_nReferenceNumber), m_strText, m_nErrorStart,
+                          m_nErrorLength, m_strFailingPart, messageId});
+}
+
+void CFormulaExpression::Fail(int status)
+{
+    m_nStatus = status;
+}
+
+void CFormulaExpression::Emit(uint32_t word)
+{
+    m_program.Emit(word, m_nTokenStart, m_nPosition - m_nTokenStart);
+}
+
+// Text left over after a whole expression: a stray ")" when closing
+// parentheses outnumber opening ones, otherwise data after the end.
+void CFormulaExpression::CheckEndOfText()
+{
+    auto balance = std::count(m_strText.begin(), m_strText.end(), '(') - std::count(m_strText.begin(), m_strText.end(), ')');
+    m_nErrorStart = m_nTokenStart;
+    if (balance < 0) {
+        m_nStatus = FS_UNEXPECTED_CLOSE;
+        m_nErrorLength = 1;
+    } else {
+        m_nStatus = FS_DATA_AFTER_END;
+        m_nErrorLength = m_nLength - m_nTokenStart;
+    }
+}
+
+// Empty operands parse ("A+", "ATAN2(,1)"), but would leave an operation
+// without its values; such programs are refused here, once, so that running
+// needs no checks of the stack.
+void CFormulaExpression::CheckStack()
+{
+    m_program.Emit(FT_EOE, 0, 0);
+    std::optional<size_t> fault = m_program.FindStackFault();
+    if (!fault) {
+        m_program.Compile();
+        return;
+    }
+    m_nStatus = FS_SYNTAX_ERROR;
+    bool nothingButEnd = *fault + 1 == m_program.GetCodeCount();
+    m_nErrorStart = nothingButEnd ? 0 : m_program.GetCodeStart(*fault);
+    m_nErrorLength = nothingButEnd ? m_nLength : m_program.GetCodeLength(*fault);
+}
+
+char CFormulaExpression::NextToken()
+{
+    m_nTokenStart = m_nPosition;
+    m_strToken.clear();
+    while (m_nPosition < m_nLength) {
+        char c = m_strText[static_cast<size_t>(m_nPosition++)];
+        if (IsDelimiter(c)) {
+            if (m_strToken.empty())
+                return c;
+            if (IsExponentSign(m_strToken, c)) {
+                m_strToken += c;
+                continue;
+            }
+            --m_nPosition;
+            return c;
+        }
+        if (c != ' ')
+            m_strToken += c;
+    }
+    return 0;
+}
+
+CFormulaExpression::Token CFormulaExpression::DelimiterToken(char delimiter) const
+{
+    switch (delimiter) {
+    case '(': return {FT_OPEN, delimiter, 2};
+    case ')': return {FT_CLOSE, delimiter, 3};
+    case '-': return {FT_MINUS, delimiter, 4};
+    case '+': return {FT_PLUS, delimiter, 5};
+    case '/': return {FT_DIVIDE, delimiter, 6};
+    case '*': return {FT_TIMES, delimiter, 7};
+    case ';': return {FT_PLUS, delimiter, 1};
+    default: return {FT_EOE, delimiter, 0}; // end of text, line break, tab or comma
+    }
+}
+
+CFormulaExpression::Token CFormulaExpression::ReadToken()
+{
+    char end = NextToken();
+    if (m_strToken.empty())
+        return DelimiterToken(end);
+    for (int kind = kFirstKeyword; kind <= kLastKeyword; ++kind) {
+        if (m_strToken == FormulaTokenNames[static_cast<size_t>(kind)])
+            return {kind, end, 0};
+    }
+    if (end == '(') {
+        Fail(FS_UNKNOWN_FUNCTION);
+        return {FT_ERR, end, 0};
+    }
+    int bound = FindName();
+    if (bound >= 0)
+        return {bound, end, 0};
+    if (IsDigit(m_strToken[0]) || m_strToken[0] == '.')
+        return {ReadNumber() ? FT_VALUE : FT_ERR, end, 0};
+    Fail(FS_VARIABLE_NOT_FOUND);
+    return {FT_ERR, end, 0};
+}
+
+bool CFormulaExpression::ReadNumber()
+{
+    double value = 0.0;
+    if (!ParseFormulaNumber(m_strToken, value)) {
+        Fail(FS_SYNTAX_ERROR);
+        return false;
+    }
+    Emit(FT_VALUE);
+    m_program.AddConstant(value);
+    return true;
+}
+
+// Binds the current token to the first record of its name: the kind it binds
+// as, 0 when that record is refused (the status says why), -1 when no
+// variable, table or list has the name.
+int CFormulaExpression::FindName()
+{
+    if (!m_pNames)
+        return -1;
+    for (const CObArray::Element& element : *m_pNames) {
+        const CObject* record = element.get();
+        if (const CVariable* variable = DynamicDowncast<CVariable>(record)) {
+            if (EqualsNoCase(variable->m_strName, m_strToken))
+                return BindVariable(*variable);
+        } else if (const CTable* table = DynamicDowncast<CTable>(record)) {
+            if (EqualsNoCase(table->m_strName, m_strToken))
+                return BindTable(*table);
+        } else if (const CValueList* list = DynamicDowncast<CValueList>(record)) {
+            if (EqualsNoCase(list->m_strName, m_strToken))
+                return BindList(*list);
+        }
+    }
+    return -1;
+}
+
+int CFormulaExpression::BindVariable(const CVariable& variable)
+{
+    Emit(FT_VARIABLE);
+    m_program.AddVariable(&variable.m_dValue);
+    return FT_VARIABLE;
+}
+
+int CFormulaExpression::BindTable(const CTable& table)
+{
+    const std::vector<CDpoint>& rows = table.m_rows;
+    if (rows.size() < 2) {
+        Fail(FS_TABLE_TOO_SHORT);
+        return FT_ERR;
+    }
+    auto descending = [](const CDpoint& before, const CDpoint& after) { return after.m_x < before.m_x; };
+    if (std::adjacent_find(rows.begin(), rows.end(), descending) != rows.end()) {
+        Fail(FS_TABLE_NOT_ASCENDING);
+        return FT_ERR;
+    }
+    Emit(FT_TABLE);
+    m_program.AddTable(&rows);
+    return FT_TABLE;
+}
+
+int CFormulaExpression::BindList(const CValueList& list)
+{
+    if (list.m_values.size() < 2) {
+        Fail(FS_LIST_TOO_SHORT);
+        return FT_ERR;
+    }
+    Emit(FT_LIST);
+    m_program.AddList(&list.m_values);
+    return FT_LIST;
+}
+
+bool CFormulaExpression::Expect(char c)
+{
+    Token token = ReadToken();
+    if (m_nStatus != FS_PARSED)
+        return false;
+    if (token.end == c)
+        return true;
+    if (c == '(')
+        Fail(FS_ARGUMENTS_EXPECTED);
+    else if (c == ',' && token.end == ')')
+        Fail(FS_MISSING_ARGUMENT);
+    else if (c == ')' && token.end == ',')
+        Fail(FS_TOO_MANY_ARGUMENTS);
+    else
+        Fail(FS_SYNTAX_ERROR);
+    return false;
+}
+
+// One operand, then every following operator that binds tighter than level.
+// The precedences are those the library's formulas were written for: "*"
+// above "/" above "+" above "-", so A-B+C is A-(B+C) and A/B*C is A/(B*C).
+bool CFormulaExpression::ParseExpression(int level)
+{
+    if (m_nStatus != FS_PARSED)
+        return false;
+    if (level == 2)
+        ++m_nOpenParentheses;
+    if (!ParseOperand())
+        return false;
+    for (;;) {
+        Token op = ReadToken();
+        if (m_nStatus != FS_PARSED)
+            return false;
+        if (op.end == ';') {
+            // A new statement; its value stays on the stack below the first.
+            if (!ParseOperand())
+                return false;
+            continue;
+        }
+        if (op.kind == FT_CLOSE && level == 2) {
+            --m_nOpenParentheses;
+            return true;
+        }
+        if (op.kind == FT_EOE || op.kind == FT_CLOSE || op.precedence <= level) {
+            m_nPosition = m_nTokenStart;
+            return true;
+        }
+        if (!ParseOperator(op))
+            return false;
+    }
+}
+
+bool CFormulaExpression::ParseNested(int level)
+{
+    if (m_nNesting >= kDeepestNesting) {
+        Fail(FS_SYNTAX_ERROR);
+        return false;
+    }
+    ++m_nNesting;
+    bool parsed = ParseExpression(level);
+    --m_nNesting;
+    return parsed;
+}
+
+bool CFormulaExpression::ParseOperator(const Token& op)
+{
+    int start = m_nTokenStart;
+    int length = m_nPosition - m_nTokenStart;
+    int level = 0;
+    uint32_t word = 0;
+    switch (op.end) {
+    case '*': level = 7; word = FT_TIMES; break;
+    case '+': level = 5; word = FT_PLUS; break;
+    case '-': level = 4; word = FT_MINUS; break;
+    case '/': level = 6; word = FT_DIVIDE; break;
+    default: Fail(FS_SYNTAX_ERROR); return false;
+    }
+    if (!ParseExpression(level))
+        return false;
+    m_program.Emit(word, start, length);
+    return true;
+}
+
+bool CFormulaExpression::ParseOperand()
+{
+    Token token = ReadToken();
+    int kind = token.kind;
+    int start = m_nTokenStart;
+    int length = m_nPosition - m_nTokenStart;
+    switch (kind) {
+    case FT_ERR: return false;
+    case FT_EOE: m_nPosition = m_nTokenStart; return true; // an empty operand
+    case FT_VALUE:
+    case FT_VARIABLE: return true; // reading the token emitted its code
+    case FT_PI:
+    case FT_NOT_SET:
+        m_program.Emit(FT_VALUE, start, length);
+        m_program.AddConstant(kind == FT_PI ? kFormulaPi : kNotSet);
+        return true;
+    case FT_OPEN: return ParseNested(2);
+    case FT_PLUS: return ParseNested(8);
+    case FT_MINUS: return ParseNegation(start, length);
+    case FT_CLOSE: Fail(FS_UNEXPECTED_CLOSE); return false;
+    case FT_IF: return ParseIf(start, length);
+    case FT_LOOKUP_TABLE: return ParseLookup(start, length);
+    case FT_MAX:
+    case FT_MIN: return ParseMaxMin(kind, start, length);
+    case FT_ASSERT: return ParseAssert(start, length);
+    case FT_IIF:
+    case FT_BETWEEN: return ParseFunction(kind, 3, start, length);
+    default: break;
+    }
+    if (kind >= FT_ATAN2 && kind <= FT_YN)
+        return ParseFunction(kind, 2, start, length);
+    if ((kind >= FT_ABS && kind <= FT_Y1))
+        return ParseFunction(kind, 1, start, length);
+    // Tables, lists, relations and the other operators cannot stand here.
+    Fail(FS_SYNTAX_ERROR);
+    return false;
+}
+
+bool CFormulaExpression::ParseNegation(int start, int length)
+{
+    if (!ParseNested(8))
+        return false;
+    m_program.Emit(FT_NEGATE, start, length);
+    return true;
+}
+
+bool CFormulaExpression::ParseIf(int start, int length)
+{
+    if (!Expect('(') || !ParseNested(1) || !Expect(','))
+        return false;
+    Token relation = ReadToken();
+    if (relation.kind < FT_EQ || relation.kind > FT_GE) {
+        Fail(FS_UNKNOWN_RELATION);
+        return false;
+    }
+    if (!Expect(',') || !ParseNested(1) || !Expect(')'))
+        return false;
+    m_program.Emit(static_cast<uint32_t>(relation.kind), start, length);
+    return true;
+}
+
+bool CFormulaExpression::ParseLookup(int start, int length)
+{
+    if (!Expect('('))
+        return false;
+    Token source = ReadToken();
+    if (source.kind == FT_VALUE || source.kind == FT_VARIABLE) {
+        Fail(FS_EXPECTED_TABLE);
+        return false;
+    }
+    if (source.kind != FT_TABLE && source.kind != FT_LIST) {
+        Fail(FS_TABLE_NOT_FOUND);
+        return false;
+    }
+    if (!Expect(',') || !ParseNested(1) || !Expect(')'))
+        return false;
+    m_program.Emit(source.kind == FT_TABLE ? FT_LOOKUP_TABLE : FT_LOOKUP_LIST, start, length);
+    return true;
+}
+
+bool CFormulaExpression::ParseMaxMin(int kind, int start, int length)
+{
+    if (!Expect('(') || !ParseNested(1) || !Expect(','))
+        return false;
+    uint32_t count = 1;
+    for (;;) {
+        if (!ParseNested(1))
+            return false;
+        ++count;
+        Token separator = ReadToken();
+        if (m_nStatus != FS_PARSED)
+            return false;
+        if (separator.end == ')')
+            break;
+        if (separator.end != ',') {
+            Fail(FS_SYNTAX_ERROR);
+            return false;
+        }
+    }
+    m_program.Emit(static_cast<uint32_t>(kind), start, length);
+    m_program.Emit(count, start, length);
+    return true;
+}
+
+bool CFormulaExpression::ParseAssert(int start, int length)
+{
+    if (!Expect('(') || !ParseNested(1) || !Expect(')') || !Expect(';'))
+        return false;
+    m_program.Emit(FT_ASSERT, start, length);
+    return ParseNested(1);
+}
+
+bool CFormulaExpression::ParseFunction(int kind, int arguments, int start, int length)
+{
+    if (!Expect('('))
+        return false;
+    for (int i = 0; i < arguments; ++i) {
+        if ((i > 0 && !Expect(',')) || !ParseNested(1))
+            return false;
+    }
+    if (!Expect(')'))
+        return false;
+    m_program.Emit(static_cast<uint32_t>(kind), start, length);
+    return true;
+}

@@ -1,0 +1,92 @@
+// A formula of the device library, parsed once against a caller's collection
+// of variables, tables and lists and evaluated as often as needed with the
+// values those records hold at the time. Failures leave a status code and,
+// unless the mode keeps them quiet, go to the formula reporter.
+#pragma once
+
+#include "formula/FormulaProgram.h"
+
+#include <string>
+
+class CObArray;
+class CTable;
+class CValueList;
+class CVariable;
+
+class CFormulaExpression {
+public:
+    // Mode bit: failures are recorded in the status but not shown.
+    static constexpr int kQuiet = 1;
+
+    CFormulaExpression() = default;
+    // The mode and label are kept only for modes 0 to 3.
+    CFormulaExpression(int mode, std::string label);
+
+    // Parses the text against the names, which the expression does not own:
+    // the bound records must outlive it or its next SetFormula. A null
+    // collection binds nothing, as an empty one does.
+    bool SetFormula(const std::string& text, const CObArray* names);
+    bool Evaluate(double& result);
+    // As Evaluate, truncating the value toward zero.
+    bool EvaluateInteger(int& result);
+    // Shows the current failure with the sentence of the given id.
+    void ShowError(unsigned messageId) const;
+
+    int GetStatus() const { return m_nStatus; }
+    const std::string& GetText() const { return m_strText; }
+    int GetErrorStart() const { return m_nErrorStart; }
+    int GetErrorLength() const { return m_nErrorLength; }
+    const std::string& GetFailingPart() const { return m_strFailingPart; }
+    int GetMode() const { return m_nMode; }
+    const std::string& GetLabel() const { return m_strLabel; }
+    int GetReferenceNumber() const { return m_nReferenceNumber; }
+
+private:
+    struct Token {
+        int kind = 0;
+        char end = 0;       // the character that ended the token; 0 at the end of the text
+        int precedence = 0; // of an operator; 0 for anything else
+    };
+
+    char NextToken();
+    Token ReadToken();
+    Token DelimiterToken(char delimiter) const;
+    int FindName();
+    int BindVariable(const CVariable& variable);
+    int BindTable(const CTable& table);
+    int BindList(const CValueList& list);
+    bool ReadNumber();
+    bool Expect(char c);
+    bool ParseExpression(int level);
+    bool ParseNested(int level);
+    bool ParseOperand();
+    bool ParseOperator(const Token& op);
+    bool ParseNegation(int start, int length);
+    bool ParseIf(int start, int length);
+    bool ParseLookup(int start, int length);
+    bool ParseMaxMin(int kind, int start, int length);
+    bool ParseAssert(int start, int length);
+    bool ParseFunction(int kind, int arguments, int start, int length);
+    void Emit(uint32_t word);
+    void Fail(int status);
+    void CheckEndOfText();
+    void CheckStack();
+    bool IsRunnable() const;
+
+    std::string m_strText;
+    int m_nLength = 0;
+    int m_nPosition = 0;
+    int m_nTokenStart = 0;
+    std::string m_strToken; // text of the current token, spaces dropped
+    const CObArray* m_pNames = nullptr;
+    int m_nOpenParentheses = 0;
+    int m_nNesting = 0;
+    CFormulaProgram m_program;
+    int m_nStatus = 3;
+    std::string m_strFailingPart;
+    int m_nErrorStart = 0;
+    int m_nErrorLength = 0;
+    int m_nReferenceNumber = 0;
+    int m_nMode = 0;
+    std::string m_strLabel;
+};

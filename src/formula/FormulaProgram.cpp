@@ -1,0 +1,498 @@
+#include "formula/FormulaProgram.h"
+
+#include "formula/FPException.h"
+#include "formula/FormulaMessages.h"
+#include "formula/FormulaTokenNames.h"
+#include "framework/Numeric.h"
+#include "framework/TextFormat.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cfenv>
+#include <cmath>
+#include <math.h>
+
+namespace {
+
+struct MathsFunction {
+    int kind;
+    const char* name; // as the maths library names it, for the exception
+    double (*unary)(double);
+    double (*binary)(double, double);
+    double (*bessel)(int, double);
+};
+
+constexpr MathsFunction kMathsFunctions[] = {
+    {FT_ACOS, "acos", ::acos, nullptr, nullptr},   {FT_ASIN, "asin", ::asin, nullptr, nullptr},
+    {FT_ATAN, "atan", ::atan, nullptr, nullptr},   {FT_COS, "cos", ::cos, nullptr, nullptr},
+    {FT_COSH, "cosh", ::cosh, nullptr, nullptr},   {FT_EXP, "exp", ::exp, nullptr, nullptr},
+    {FT_J0, "j0", ::j0, nullptr, nullptr},         {FT_J1, "j1", ::j1, nullptr, nullptr},
+    {FT_LOG, "log", ::log, nullptr, nullptr},      {FT_LOG10, "log10", ::log10, nullptr, nullptr},
+    {FT_SIN, "sin", ::sin, nullptr, nullptr},      {FT_SINH, "sinh", ::sinh, nullptr, nullptr},
+    {FT_SQR, "sqrt", ::sqrt, nullptr, nullptr},    {FT_TAN, "tan", ::tan, nullptr, nullptr},
+    {FT_TANH, "tanh", ::tanh, nullptr, nullptr},   {FT_Y0, "y0", ::y0, nullptr, nullptr},
+    {FT_Y1, "y1", ::y1, nullptr, nullptr},         {FT_ATAN2, "atan2", nullptr, ::atan2, nullptr},
+    {FT_MOD, "fmod", nullptr, ::fmod, nullptr},    {FT_POW, "pow", nullptr, ::pow, nullptr},
+    {FT_JN, "jn", nullptr, nullptr, ::jn},         {FT_YN, "yn", nullptr, nullptr, ::yn},
+};
+
+const MathsFunction* FindMathsFunction(uint32_t kind)
+{
+    for (const MathsFunction& function : kMathsFunctions) {
+        if (static_cast<uint32_t>(function.kind) == kind)
+            return &function;
+    }
+    return nullptr;
+}
+
+// The cost of the Bessel functions grows with their order; beyond this the
+// order is refused as outside the domain.
+constexpr int kLargestBesselOrder = 100000;
+
+struct StackEffect {
+    size_t takes;
+    size_t gives;
+};
+
+StackEffect EffectOf(const std::vector<uint32_t>& codes, size_t index)
+{
+    uint32_t word = codes[index];
+    switch (word) {
+    case FT_VALUE:
+    case FT_VARIABLE: return {0, 1};
+    case FT_LOOKUP_TABLE:
+    case FT_LOOKUP_LIST:
+    case FT_NEGATE: return {1, 1};
+    case FT_MAX:
+    case FT_MIN: return {codes.at(index + 1), 1};
+    case FT_ASSERT: return {1, 0};
+    case FT_IIF:
+    case FT_BETWEEN: return {3, 1};
+    default: break;
+    }
+    if ((word >= FT_ABS && word <= FT_Y1))
+        return {1, 1};
+    if ((word >= FT_ATAN2 && word <= FT_YN) || (word >= FT_EQ && word <= FT_GE) ||
+        (word >= FT_PLUS && word <= FT_TIMES))
+        return {2, 1};
+    return {0, 0};
+}
+
+bool HasCountWord(uint32_t word)
+{
+    return word == FT_MAX || word == FT_MIN;
+}
+
+// What the maths library reports for a call that gave no finite result: the
+// floating-point exception flags first, errno where the flags say nothing.
+// An error type of 0 means there was none, and the result passes on.
+int RaisedErrorType(double result)
+{
+    int raised = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+    if (raised & FE_INVALID)
+        return CFPException::domainError;
+    if (raised & FE_DIVBYZERO)
+        return CFPException::singularityError;
+    if (raised & FE_OVERFLOW)
+        return CFPException::overflowError;
+    if (errno == EDOM)
+        return CFPException::domainError;
+    if (errno == ERANGE && std::isinf(result))
+        return CFPException::overflowError;
+    return 0;
+}
+
+// Calls the function again with the flags cleared. The call goes through a
+// volatile pointer so that the compiler can neither fold it nor move it away
+// from the flag tests around it.
+template <class Function, class... Args>
+[[gnu::noinline]] int ErrorTypeOf(Function function, Args... args)
+{
+    Function volatile opaque = function;
+    std::feclearexcept(FE_ALL_EXCEPT);
+    errno = 0;
+    double result = opaque(args...);
+    return RaisedErrorType(result);
+}
+
+double Interpolate(const CFormulaProgram::TableRows& rows, double x)
+{
+    if (x <= rows.front().m_x)
+        return rows.front().m_y;
+    for (size_t i = 1; i < rows.size(); ++i) {
+        const CDpoint& low = rows[i - 1];
+        const CDpoint& high = rows[i];
+        if (low.m_x <= x && x <= high.m_x) {
+            if (low.m_x == high.m_x)
+                return low.m_y;
+            return low.m_y + (high.m_y - low.m_y) * (x - low.m_x) / (high.m_x - low.m_x);
+        }
+    }
+    return rows.back().m_y;
+}
+
+bool IsTrue(double value)
+{
+    return value <= -0.5 || value >= 0.5;
+}
+
+} // namespace
+
+void CFormulaProgram::Clear()
+{
+    m_codes.clear();
+    m_codeStarts.clear();
+    m_codeLengths.clear();
+    m_constants.clear();
+    m_variables.clear();
+    m_tables.clear();
+    m_lists.clear();
+    m_steps.clear();
+    m_stack.clear();
+}
+
+void CFormulaProgram::Emit(uint32_t word, int start, int length)
+{
+    m_codes.push_back(word);
+    m_codeStarts.push_back(static_cast<uint32_t>(start));
+    m_codeLengths.push_back(static_cast<uint32_t>(length));
+}
+
+std::optional<size_t> CFormulaProgram::WalkStack(size_t& deepest) const
+{
+    size_t depth = 0;
+    deepest = 0;
+    for (size_t i = 0; i < m_codes.size(); ++i) {
+        if (m_codes[i] == FT_EOE) {
+            if (depth == 0)
+                return i == 0 ? i : i - 1;
+            break;
+        }
+        StackEffect effect = EffectOf(m_codes, i);
+        if (effect.takes > depth)
+            return i;
+        depth = depth - effect.takes + effect.gives;
+        deepest = std::max(deepest, depth);
+        if (HasCountWord(m_codes[i]))
+            ++i;
+    }
+    return std::nullopt;
+}
+
+std::optional<size_t> CFormulaProgram::FindStackFault() const
+{
+    size_t deepest = 0;
+    return WalkStack(deepest);
+}
+
+namespace {
+
+bool IsPassedOver(uint32_t word)
+{
+    return word == FT_TABLE || word == FT_LIST || word == FT_PI || word == FT_NOT_SET || word == FT_IF ||
+           word == FT_OPEN || word == FT_CLOSE || word > FT_LOOKUP_LIST;
+}
+
+// Operations whose right operand can be folded into the step that runs them.
+bool TakesTwoOperands(uint32_t word)
+{
+    return (word >= FT_PLUS && word <= FT_TIMES) || word == FT_ATAN2 || word == FT_MOD || word == FT_POW;
+}
+
+} // namespace
+
+void CFormulaProgram::SetFunction(Step& step, uint32_t word)
+{
+    const MathsFunction* function = FindMathsFunction(word);
+    if (!function)
+        return;
+    if (function->bessel)
+        step.function.bessel = function->bessel;
+    else if (function->binary)
+        step.function.binary = function->binary;
+    else
+        step.function.unary = function->unary;
+}
+
+CFormulaProgram::Op CFormulaProgram::TwoOperandOp(uint32_t word)
+{
+    switch (word) {
+    case FT_PLUS: return Op::Add;
+    case FT_MINUS: return Op::Subtract;
+    case FT_TIMES: return Op::Multiply;
+    case FT_DIVIDE: return Op::Divide;
+    default: return Op::Maths2;
+    }
+}
+
+CFormulaProgram::Op CFormulaProgram::SimpleOp(uint32_t word)
+{
+    switch (word) {
+    case FT_EOE: return Op::End;
+    case FT_LOOKUP_TABLE: return Op::LookupTable;
+    case FT_LOOKUP_LIST: return Op::LookupList;
+    case FT_MAX: return Op::Max;
+    case FT_MIN: return Op::Min;
+    case FT_ABS: return Op::Abs;
+    case FT_ASSERT: return Op::Assert;
+    case FT_CEIL: return Op::Ceil;
+    case FT_DEG: return Op::Deg;
+    case FT_FLOOR: return Op::Floor;
+    case FT_RAD: return Op::Rad;
+    case FT_ROUND: return Op::Round;
+    case FT_TRUNC: return Op::Trunc;
+    case FT_JN:
+    case FT_YN: return Op::Bessel;
+    case FT_IIF: return Op::Iif;
+    case FT_BETWEEN: return Op::Between;
+    case FT_NEGATE: return Op::Negate;
+    default: break;
+    }
+    if (word >= FT_EQ && word <= FT_GE)
+        return static_cast<Op>(static_cast<int>(Op::Equal) + static_cast<int>(word - FT_EQ));
+    if (TakesTwoOperands(word))
+        return TwoOperandOp(word);
+    return Op::Maths;
+}
+
+CFormulaProgram::Step CFormulaProgram::CompileOperand(size_t& index, Cursors& cursors) const
+{
+    bool constant = m_codes[index] == FT_VALUE;
+    Step step{};
+    step.kind = static_cast<uint8_t>(m_codes[index]);
+    step.code = static_cast<uint32_t>(index);
+    if (constant)
+        step.operand.constant = m_constants[cursors.constant++];
+    else
+        step.operand.variable = m_variables[cursors.variable++];
+    step.op = constant ? Op::PushConstant : Op::PushVariable;
+    if (index + 1 < m_codes.size() && TakesTwoOperands(m_codes[index + 1])) {
+        // The enumeration lists each two-operand operation before its forms
+        // with a constant and with a variable right operand.
+        uint32_t word = m_codes[++index];
+        step.kind = static_cast<uint8_t>(word);
+        step.code = static_cast<uint32_t>(index);
+        step.op = static_cast<Op>(static_cast<int>(TwoOperandOp(word)) + (constant ? 1 : 2));
+        SetFunction(step, word);
+    }
+    return step;
+}
+
+CFormulaProgram::Step CFormulaProgram::CompileStep(size_t& index, Cursors& cursors) const
+{
+    uint32_t word = m_codes[index];
+    if (word == FT_VALUE || word == FT_VARIABLE)
+        return CompileOperand(index, cursors);
+    Step step{};
+    step.kind = static_cast<uint8_t>(word);
+    step.code = static_cast<uint32_t>(index);
+    step.op = SimpleOp(word);
+    if (word == FT_LOOKUP_TABLE)
+        step.operand.table = m_tables[cursors.table++];
+    else if (word == FT_LOOKUP_LIST)
+        step.operand.list = m_lists[cursors.list++];
+    else if (HasCountWord(word))
+        step.operand.count = m_codes[++index];
+    SetFunction(step, word);
+    return step;
+}
+
+void CFormulaProgram::Compile()
+{
+    size_t deepest = 0;
+    WalkStack(deepest);
+    m_stack.assign(std::max<size_t>(deepest, 1), 0.0);
+    m_steps.clear();
+    Cursors cursors;
+    for (size_t i = 0; i < m_codes.size(); ++i) {
+        if (IsPassedOver(m_codes[i]))
+            continue;
+        m_steps.push_back(CompileStep(i, cursors));
+        if (m_steps.back().op == Op::End)
+            break;
+    }
+}
+
+void CFormulaProgram::RaiseMathsError(const Step& step, int errorType, double first, double second)
+{
+    m_failedCode = step.code;
+    const MathsFunction* function = FindMathsFunction(step.kind);
+    throw CFPException(step.kind, errorType, function ? function->name : "", first, second);
+}
+
+void CFormulaProgram::FailStep(const Step& step, int status, std::string failingPart) const
+{
+    throw FormulaRunFailure{status, step.code, std::move(failingPart)};
+}
+
+void CFormulaProgram::CheckMaths(const Step& step, double first, double second)
+{
+    const MathsFunction* function = FindMathsFunction(step.kind);
+    int errorType = 0;
+    if (function->bessel)
+        errorType = ErrorTypeOf(function->bessel, SaturatingToInt32(first), second);
+    else if (function->binary)
+        errorType = ErrorTypeOf(function->binary, first, second);
+    else
+        errorType = ErrorTypeOf(function->unary, first);
+    if (errorType != 0)
+        RaiseMathsError(step, errorType, first, second);
+}
+
+inline double CFormulaProgram::CheckedArithmetic(const Step& step, double result, double a, double b)
+{
+    if (!std::isfinite(result)) [[unlikely]]
+        RaiseMathsError(step, std::isnan(result) ? CFPException::otherError : CFPException::overflowError, a, b);
+    return result;
+}
+
+inline double CFormulaProgram::Sum(const Step& step, double a, double b)
+{
+    return CheckedArithmetic(step, a + b, a, b);
+}
+
+inline double CFormulaProgram::Difference(const Step& step, double a, double b)
+{
+    return CheckedArithmetic(step, a - b, a, b);
+}
+
+inline double CFormulaProgram::Product(const Step& step, double a, double b)
+{
+    return CheckedArithmetic(step, a * b, a, b);
+}
+
+inline double CFormulaProgram::Quotient(const Step& step, double a, double b)
+{
+    if (b == 0.0) [[unlikely]]
+        FailStep(step, FS_DIVIDE_BY_ZERO, Format("%g/%g", a, b));
+    return CheckedArithmetic(step, a / b, a, b);
+}
+
+inline double CFormulaProgram::Maths(const Step& step, double first, double second, double result)
+{
+    if (!std::isfinite(result)) [[unlikely]]
+        CheckMaths(step, first, second);
+    return result;
+}
+
+double CFormulaProgram::Bessel(const Step& step, double order, double x)
+{
+    int n = SaturatingToInt32(order);
+    if (n < -kLargestBesselOrder || n > kLargestBesselOrder)
+        RaiseMathsError(step, CFPException::domainError, order, x);
+    return Maths(step, order, x, step.function.bessel(n, x));
+}
+
+double CFormulaProgram::ListElement(const Step& step, double x) const
+{
+    const ListValues& values = *step.operand.list;
+    double index = std::floor(x + 0.5);
+    if (!(index >= 0.0))
+        FailStep(step, FS_INDEX_NEGATIVE, Format("LOOKUP(listname,%d)", SaturatingToInt32(index)));
+    if (index >= static_cast<double>(values.size()))
+        FailStep(step, FS_INDEX_PAST_END,
+                 Format("LOOKUP(listname,%d)", SaturatingToInt32(std::min(index, 2147483647.0))));
+    return values[static_cast<size_t>(index)];
+}
+
+// The top of the stack is held in `top`; the values below it are stored from
+// m_stack[1] up, and m_stack[0] takes the meaningless top of an empty stack.
+double CFormulaProgram::Execute()
+{
+    double* const base = m_stack.data();
+    double* below = base;
+    double top = 0.0;
+    for (const Step* step = m_steps.data();; ++step) {
+        const Step& s = *step;
+        switch (s.op) {
+        case Op::PushConstant: *below++ = top; top = s.operand.constant; break;
+        case Op::PushVariable: *below++ = top; top = *s.operand.variable; break;
+        case Op::Add: { double a = *--below; top = Sum(s, a, top); break; }
+        case Op::AddConstant: top = Sum(s, top, s.operand.constant); break;
+        case Op::AddVariable: top = Sum(s, top, *s.operand.variable); break;
+        case Op::Subtract: { double a = *--below; top = Difference(s, a, top); break; }
+        case Op::SubtractConstant: top = Difference(s, top, s.operand.constant); break;
+        case Op::SubtractVariable: top = Difference(s, top, *s.operand.variable); break;
+        case Op::Multiply: { double a = *--below; top = Product(s, a, top); break; }
+        case Op::MultiplyConstant: top = Product(s, top, s.operand.constant); break;
+        case Op::MultiplyVariable: top = Product(s, top, *s.operand.variable); break;
+        case Op::Divide: { double a = *--below; top = Quotient(s, a, top); break; }
+        case Op::DivideConstant: top = Quotient(s, top, s.operand.constant); break;
+        case Op::DivideVariable: top = Quotient(s, top, *s.operand.variable); break;
+        case Op::Maths: top = Maths(s, top, 0.0, s.function.unary(top)); break;
+        case Op::Maths2: { double a = *--below; top = Maths(s, a, top, s.function.binary(a, top)); break; }
+        case Op::Maths2Constant: { double b = s.operand.constant; top = Maths(s, top, b, s.function.binary(top, b)); break; }
+        case Op::Maths2Variable: { double b = *s.operand.variable; top = Maths(s, top, b, s.function.binary(top, b)); break; }
+        case Op::Bessel: { double a = *--below; top = Bessel(s, a, top); break; }
+        case Op::Negate: top = -top; break;
+        case Op::Abs: top = std::fabs(top); break;
+        case Op::Ceil: top = std::ceil(top); break;
+        case Op::Floor: top = std::floor(top); break;
+        case Op::Round: top = std::floor(top + 0.5); break;
+        case Op::Trunc: top = top >= 0.0 ? std::floor(top) : std::ceil(top); break;
+        case Op::Deg: top = top * 0.3183098861837907 * 180.0; break;
+        case Op::Rad: top = top * 0.005555555555555556 * kFormulaPi; break;
+        case Op::Equal: { double a = *--below; top = a == top ? 1.0 : 0.0; break; }
+        case Op::NotEqual: { double a = *--below; top = a != top ? 1.0 : 0.0; break; }
+        case Op::Less: { double a = *--below; top = a < top ? 1.0 : 0.0; break; }
+        case Op::LessEqual: { double a = *--below; top = a <= top ? 1.0 : 0.0; break; }
+        case Op::Greater: { double a = *--below; top = a > top ? 1.0 : 0.0; break; }
+        case Op::GreaterEqual: { double a = *--below; top = a >= top ? 1.0 : 0.0; break; }
+        case Op::Iif: {
+            double a = *--below;
+            double condition = *--below;
+            top = IsTrue(condition) ? a : top;
+            break;
+        }
+        case Op::Between: {
+            double low = *--below;
+            double x = *--below;
+            top = low <= x && x <= top ? 1.0 : 0.0;
+            break;
+        }
+        case Op::Max:
+            for (uint32_t i = 1; i < s.operand.count; ++i)
+                top = std::max(*--below, top);
+            break;
+        case Op::Min:
+            for (uint32_t i = 1; i < s.operand.count; ++i)
+                top = std::min(*--below, top);
+            break;
+        case Op::LookupTable: top = Interpolate(*s.operand.table, top); break;
+        case Op::LookupList: top = ListElement(s, top); break;
+        case Op::Assert:
+            if (top > -0.5 && top < 0.5)
+                return kNotSet;
+            top = *--below;
+            break;
+        case Op::End: return below - base == 1 ? top : base[1];
+        }
+    }
+}
+
+bool CFormulaProgram::Run(double& result, FormulaRunFailure& failure)
+{
+    try {
+        result = Execute();
+        return true;
+    } catch (const CFPException& error) {
+        failure = {error.GetFormulaStatus(), m_failedCode, MathsFailingPart(error)};
+    } catch (FormulaRunFailure& stepFailure) {
+        failure = std::move(stepFailure);
+    }
+    result = kNotSet;
+    return false;
+}
+
+std::string CFormulaProgram::MathsFailingPart(const CFPException& error)
+{
+    int operation = error.m_nOperation;
+    const char* name = FormulaTokenNames.at(static_cast<size_t>(operation));
+    if (operation >= FT_ABS && operation <= FT_Y1)
+        return Format("%s(%g)", name, error.m_dFirstArgument);
+    if (operation >= FT_ATAN2 && operation <= FT_YN)
+        return Format("%s(%g,%g)", name, error.m_dFirstArgument, error.m_dSecondArgument);
+    if (operation >= FT_PLUS && operation <= FT_TIMES)
+        return Format("%g%s%g", error.m_dFirstArgument, name, error.m_dSecondArgument);
+    return {};
+}
