@@ -224,29 +224,94 @@ TEST(DeviceWizardResult, TheFamilyNameFollowsTheLastBackslash)
     EXPECT_EQ(CDeviceLoader::FamilyNameFromWizardResult(""), "");
 }
 
-// The library the program ships: a family file's entries load as they are.
-TEST(DemoLibrary, AFuseIsAddedAndReplacedFromItsFamily)
-{
-    const std::string folder = SELVANE_DEMO_LIBRARY;
-    const std::string familyFile = folder + "/Vellmark/Family/Fuse/VG gG.fam";
-    if (!std::filesystem::exists(familyFile))
-        GTEST_SKIP() << "the demo library is not built";
-    std::unique_ptr<CFamily> family = ReadLibraryFile<CFamily>(familyFile);
-    ASSERT_GE(family->m_entries.size(), 2u);
+// The library the program ships, and damaged copies of it.
+class DemoLibraryTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!std::filesystem::exists(std::filesystem::path(SELVANE_DEMO_LIBRARY) / "Vellmark"))
+            GTEST_SKIP() << "the demo library is not built";
+        std::filesystem::copy(SELVANE_DEMO_LIBRARY, copy.Folder(), std::filesystem::copy_options::recursive);
+        document.m_items.Add(std::make_shared<CSourceInstance>());
+    }
+
+    CFamilyEntry Entry(const std::string& familyFile, size_t index = 0) const
+    {
+        std::unique_ptr<CFamily> family = ReadLibraryFile<CFamily>(copy.PathOf(familyFile));
+        return family->m_entries.at(index);
+    }
+
+    std::vector<CObArray::Element> Items() const { return {document.m_items.begin(), document.m_items.end()}; }
+
+    SmallDeviceLibrary copy;
     CMainDoc document;
-    document.m_items.Add(std::make_shared<CSourceInstance>());
-    CDeviceLoader loader(document, folder);
+    CDeviceLoader loader{document, copy.Folder()};
     ErrorReportRecorder reports;
     MessageBoxRecorder messages;
-    ASSERT_EQ(loader.AddDeviceFromFamily(family->m_entries[0], "VG gG", "F1", -1), 0);
-    ASSERT_EQ(loader.ReplaceDevice(family->m_entries[1], "VG gG", 1), 0);
+};
+
+TEST_F(DemoLibraryTest, EveryFamilysFirstDeviceIsAdded)
+{
+    for (const auto& file : std::filesystem::recursive_directory_iterator(copy.Folder())) {
+        if (file.path().extension() != ".fam")
+            continue;
+        const std::string familyFile = std::filesystem::relative(file.path(), copy.Folder()).string();
+        SCOPED_TRACE(familyFile);
+        EXPECT_EQ(loader.AddDeviceFromFamily(Entry(familyFile), file.path().stem().string(), familyFile, -1), 0);
+    }
+    EXPECT_GE(document.m_items.GetSize(), 5u);
+    EXPECT_TRUE(reports.Reports().empty());
+    EXPECT_TRUE(messages.Messages().empty());
+}
+
+TEST_F(DemoLibraryTest, AFuseIsAddedAndReplacedFromItsFamily)
+{
+    ASSERT_EQ(loader.AddDeviceFromFamily(Entry("Vellmark/Family/Fuse/VG gG.fam", 0), "VG gG", "F1", -1), 0);
+    const CFamilyEntry second = Entry("Vellmark/Family/Fuse/VG gG.fam", 1);
+    ASSERT_EQ(loader.ReplaceDevice(second, "VG gG", 1), 0);
     std::shared_ptr<CDeviceInstance> fuse = document.GetDeviceAt(1);
     ASSERT_TRUE(fuse);
     EXPECT_EQ(fuse->m_strReference, "F1");
-    EXPECT_EQ(fuse->m_strDeviceName, family->m_entries[1].m_strName);
-    EXPECT_FALSE(fuse->m_Devices.GetSize() == 0);
-    EXPECT_TRUE(reports.Reports().empty());
-    EXPECT_TRUE(messages.Messages().empty());
+    EXPECT_EQ(fuse->m_strDeviceName, second.m_strName);
+    EXPECT_EQ(fuse->m_Devices.GetSize(), 1u);
+}
+
+TEST_F(DemoLibraryTest, DamagedCopiesAreReportedAndLeaveTheStudyUnchanged)
+{
+    const std::string acb = "Orsina/Family/ACB/OAB LSIG.fam";
+    std::filesystem::remove(copy.PathOf("Orsina/Devices/OAS-800.Dev"));
+    const std::string sensor = copy.ReadBytes("Orsina/Devices/OAS-1250.Dev");
+    copy.WriteBytes("Orsina/Devices/OAS-1250.Dev", sensor.substr(0, sensor.size() / 2));
+    std::unique_ptr<CDevice> fuse = ReadLibraryFile<CDevice>(copy.PathOf("Vellmark/Devices/gG/VG-16.Dev"));
+    fuse->FindObject<CBreakerDeviceHeader>()->m_capacities.clear();
+    copy.Write("Vellmark/Devices/gG/VG-16.Dev", *fuse);
+    CFamilyEntry leaving = Entry("Vellmark/Family/Fuse/VG gG.fam", 1);
+    leaving.m_strDeviceFile = "Vellmark\\..\\..\\" + std::filesystem::path(SELVANE_DEMO_LIBRARY).filename().string() +
+                              "\\Vellmark\\Devices\\gG\\VG-20";
+
+    struct Case {
+        const char* name;
+        CFamilyEntry entry;
+        ErrorReport expected;
+    };
+    const Case cases[] = {
+        {"missing sensor file", Entry(acb, 0),
+         {"OAB LSIG", 10202, 1, 0, kReadingSensorDataId, copy.PathOf("Orsina/Devices/OAS-800.Dev")}},
+        {"truncated sensor file", Entry(acb, 1),
+         {"OAB LSIG", 10214, 1, 0, kReadingSensorDataId, copy.PathOf("Orsina/Devices/OAS-1250.Dev")}},
+        {"failed curve check", Entry("Vellmark/Family/Fuse/VG gG.fam", 0),
+         {"OAB LSIG", kNoCapacityTableId, 1, 0, kReadingDeviceDataId, ""}},
+        {"path leaving the folder", leaving,
+         {"OAB LSIG", kInvalidPathErrorId, 1, 0, kReadingDeviceDataId, leaving.m_strDeviceFile}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ErrorReportRecorder recorder;
+        EXPECT_EQ(loader.AddDeviceFromFamily(c.entry, "OAB LSIG", "Q1", -1), 1);
+        ASSERT_EQ(recorder.Reports().size(), 1u);
+        EXPECT_EQ(recorder.Reports()[0], c.expected);
+        EXPECT_EQ(document.m_items.GetSize(), 1u);
+    }
 }
 
 } // namespace
