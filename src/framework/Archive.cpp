@@ -142,6 +142,8 @@ size_t CArchive::Read(void* buffer, size_t count)
 void CArchive::TakeBytes(void* data, size_t count)
 {
     CheckReadable();
+    if (count == 0)
+        return; // an empty string or block may have no storage at all
     FillBuffer(count);
     if (m_buffer.size() - m_bufferPos < count)
         ThrowArchiveException(CArchiveException::endOfFile);
