@@ -185,7 +185,7 @@ void CDescriptionReader::ReadDevice(const CDescriptionField& given)
     for (const CDescriptionField& object : device.Member("objects").Elements())
         record->AddObject(ReadObject(object));
 
-    m_content.AddDevice({path, m_context, record}, file);
+    m_content.AddDevice({path, m_context, given.GetPath(), record}, file);
     m_context.device.clear();
 }
 

@@ -1,5 +1,7 @@
 #include "LibraryContent.h"
 
+#include "FormulaCheck.h"
+
 #include "framework/StringUtil.h"
 #include "library/FormulaList.h"
 
@@ -72,6 +74,7 @@ void CLibraryContent::CheckEntry(const FamilyFile& family, size_t index) const
     };
     if (entry.m_strDeviceFile.empty())
         fail(".device", "is missing");
+    std::vector<const DeviceFile*> records;
     std::set<std::string> results;
     const std::pair<const char*, const std::string*> files[] = {
         {".device", &entry.m_strDeviceFile}, {".control", &entry.m_strControlFile}, {".sensor", &entry.m_strSensorFile}};
@@ -81,6 +84,7 @@ void CLibraryContent::CheckEntry(const FamilyFile& family, size_t index) const
         const DeviceFile* device = FindDevice(*path);
         if (!device)
             fail(subfield, "names \"" + *path + "\", which no description defines");
+        records.push_back(device);
         for (const CObArray::Element& object : device->device->m_objects) {
             if (auto formulas = std::dynamic_pointer_cast<CFormulaList>(object)) {
                 for (const CFormula& formula : formulas->m_formulas)
@@ -91,4 +95,5 @@ void CLibraryContent::CheckEntry(const FamilyFile& family, size_t index) const
     bool hasTime = results.count("T") || (results.count("T_1") && results.count("T_2"));
     if (!hasTime)
         fail("", "its data files give no trip time (a formula \"T\", or \"T_1\" and \"T_2\")");
+    CFormulaCheck::CheckEntry(entry, records);
 }

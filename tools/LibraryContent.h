@@ -16,6 +16,7 @@ public:
     struct DeviceFile {
         std::string path; // relative to the library folder, without ".Dev"
         DescriptionContext origin;
+        std::string field; // of the device in its description
         std::shared_ptr<CDevice> device;
     };
     struct FamilyFile {
@@ -35,8 +36,9 @@ public:
     void AddFamily(FamilyFile file, const CDescriptionField& where);
     void AddFile(PlainFile file, const CDescriptionField& where);
 
-    // Every family entry names data files that are described, and its records
-    // together give a trip time ("T", or "T_1" and "T_2").
+    // Every family entry names data files that are described, its records
+    // together give a trip time ("T", or "T_1" and "T_2"), and every formula
+    // of them parses against the variables a device built from the entry has.
     void CheckFamilies() const;
 
     // Family entries name data files the way libraries made on Windows do,

@@ -138,7 +138,8 @@ MCB_RATINGS = [6, 10, 13, 16, 20, 25, 32, 40, 50, 63]
 MCB_TYPES = {"B": (3, 5), "C": (5, 10), "D": (10, 20)}
 
 # Thermal region t = k / (M^2 - m^2), M = I / In. The shortest time has its
-# asymptote at 1.13 In (no trip within 1 h) and 1.5 s at 2.55 In; the longest
+# asymptote at 1.13 In (no trip within 1 h) and 2 s at 2.55 In, which also
+# holds a type D breaker for 0.1 s at 10 In; the longest
 # has it at 1.40 In, so that 1.45 In trips within 1 h, and 40 s at 2.55 In.
 MCB_FORMULAS = {"class": "CFormulaList", "formulas": [
     {"name": "IMIN", "expression": "1.13*IN", "perPoint": False},
@@ -146,7 +147,7 @@ MCB_FORMULAS = {"class": "CFormulaList", "formulas": [
     {"name": "D1", "expression": "(M*M)-1.2769"},
     {"name": "D0", "expression": "(M*M)-1.6641"},
     {"name": "D2", "expression": "(M*M)-1.96"},
-    {"name": "TH1", "expression": "IIF(IF(D1,GT,0),7.84/MAX(D1,1E-9),NOT_SET)"},
+    {"name": "TH1", "expression": "IIF(IF(D1,GT,0),10.45/MAX(D1,1E-9),NOT_SET)"},
     {"name": "TH0", "expression": "IIF(IF(D0,GT,0),37.5/MAX(D0,1E-9),NOT_SET)"},
     {"name": "TH2", "expression": "IIF(IF(D2,GT,0),181.7/MAX(D2,1E-9),NOT_SET)"},
     {"name": "T_1", "expression": "IIF(IF(M,GT,MLO),0.005,TH1)"},

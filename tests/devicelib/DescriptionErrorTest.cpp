@@ -81,6 +81,14 @@ std::vector<BadCase> BadCases()
          "devices[1].file", "described twice"},
         {"entry naming an undescribed file", Description(kGoodDevice, R"([{"name": "20", "device": "M/D/F20"}])"), "20",
          "families[0].entries[0].device", "no description defines"},
+        {"formula naming a value nobody defines",
+         Description(R"({"file": "M/D/F16", "kind": "Fuse", "objects": [{"class": "CFormulaList", "formulas": [
+                       {"name": "T", "expression": "IN/I"}]}]})"),
+         "M/D/F16", "devices[0].objects[0].formulas[0].expression", "Variable not found at \"IN\""},
+        {"tip formula written wrongly",
+         WithObject(R"({"class": "CKeypad", "entries": [{"caption": "X", "value": "X", "position": "XP", "tip": "X*(2",
+                      "datasets": [[{"class": "CVariable", "name": "A", "value": 1}]]}]})"),
+         "M/D/F16", "devices[0].objects[2].entries[0].tip", "too many open parentheses"},
         {"entry without a trip time",
          Description(R"({"file": "M/D/F16", "kind": "Fuse", "objects": [{"class": "CFormulaList", "formulas": [
                        {"name": "T_1", "expression": "1"}]}]})"),

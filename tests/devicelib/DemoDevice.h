@@ -1,0 +1,48 @@
+// One device of the demo library, loaded as a study loads it, with its
+// formulas parsed once against the instance's variables and evaluated in
+// list order, each result stored in the variable after its position, as the
+// graph does for every point of a curve.
+#pragma once
+
+#include "formula/FormulaExpression.h"
+#include "study/DeviceInstance.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CKeypadEntry;
+
+class DemoDevice {
+public:
+    // The entry of that name in the family file (relative to the library).
+    DemoDevice(const std::string& familyPath, const std::string& entryName);
+
+    // The value of every result at this current, in amperes.
+    void EvaluateAt(double current);
+    // A result or setting by name, as the last evaluation left it.
+    double Get(const std::string& name) const;
+    // Evaluates at the current and reads one result.
+    double At(double current, const std::string& result)
+    {
+        EvaluateAt(current);
+        return Get(result);
+    }
+
+    // Chooses the setting's position (as the keypad form does) and brings
+    // every setting after it in line with its dataset.
+    void SetPosition(const std::string& valueName, int position);
+    const CKeypadEntry& Entry(const std::string& valueName) const;
+    size_t DatasetInForce(const std::string& valueName) const;
+    size_t ValueCount(const std::string& valueName) const;
+
+    CDeviceInstance& Instance() { return m_instance; }
+
+private:
+    void ApplySettings();
+    size_t RowOf(const std::string& valueName) const;
+
+    CDeviceInstance m_instance;
+    std::vector<std::unique_ptr<CFormulaExpression>> m_formulas;
+    std::vector<size_t> m_datasets; // in force, per keypad row
+};
