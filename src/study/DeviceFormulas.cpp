@@ -74,11 +74,16 @@ bool CDeviceFormulas::EvaluateAt(double current, bool dependentOnly)
     return true;
 }
 
-double CDeviceFormulas::Value(int index) const
+const CVariable* CDeviceFormulas::Slot(int index) const
 {
     if (!m_device || index < 0)
-        return 0.0;
-    std::shared_ptr<CVariable> variable = VariableAt(*m_device, static_cast<size_t>(index));
+        return nullptr;
+    return VariableAt(*m_device, static_cast<size_t>(index)).get();
+}
+
+double CDeviceFormulas::Value(int index) const
+{
+    const CVariable* variable = Slot(index);
     return variable ? variable->m_dValue : 0.0;
 }
 

@@ -27,6 +27,9 @@ public:
     // The value at a position of the device's value list; 0 for one that is
     // not a number.
     double Value(int index) const;
+    // The number at a position of the value list, to be read after each
+    // evaluation; null for one that is not a number.
+    const CVariable* Slot(int index) const;
 
     // The label curve failures are reported under: reference/family/nameA.
     static std::string CurveLabel(const CDeviceInstance& device);

@@ -19,12 +19,15 @@ std::optional<CurveTimes> CCurveEvaluator::Evaluate(CDeviceInstance& device, con
     times.first.reserve(samples);
     if (second >= 0)
         times.second.reserve(samples);
+    const CVariable* firstTime = formulas.Slot(first);
+    const CVariable* secondTime = formulas.Slot(second);
+    auto read = [](const CVariable* slot) { return slot ? slot->m_dValue : 0.0; };
     for (size_t i = 0; i < samples; ++i) {
         if (!formulas.EvaluateAt(currents[i], true))
             return std::nullopt;
-        times.first.push_back(formulas.Value(first));
+        times.first.push_back(read(firstTime));
         if (second >= 0)
-            times.second.push_back(formulas.Value(second));
+            times.second.push_back(read(secondTime));
     }
     return times;
 }

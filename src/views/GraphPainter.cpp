@@ -239,8 +239,10 @@ GraphPaintResult CGraphPainter::DrawGraph(CDC& dc, const GraphPaintOptions& opti
         CStudyList(m_doc, l, m_state.firstRow, m_state.colourOutput).Draw(dc);
     CGraphAnnotations annotations(m_doc, l, m_state.colourOutput);
     CGraphAxes axes(l);
+    // The grid is drawn once, over the shaded regions and the band fills
+    // (PaintCurves): drawn earlier as well, every line of it would only be
+    // drawn over again with the same pixels.
     annotations.DrawHeading(dc, options.now);
-    axes.DrawGrid(dc, m_doc.m_bGrid);
     axes.DrawAxisLabels(dc, m_state.colourOutput);
     if (!printing)
         axes.DrawPlotFrame(dc);
@@ -248,7 +250,6 @@ GraphPaintResult CGraphPainter::DrawGraph(CDC& dc, const GraphPaintOptions& opti
     DrawRegions(dc, transformer, scale);
     std::optional<MarginOutcome> margin = annotations.DrawMargins(dc);
     dc.SetTextColor(kBlack);
-    axes.DrawGrid(dc, m_doc.m_bGrid);
     std::vector<DeviceCurve> curves;
     if (!BuildCurves(dc, currents, curves, result.failedItem))
         return result;

@@ -6,6 +6,8 @@
 
 #include "views/DC.h"
 
+#include <optional>
+
 class QPainter;
 
 class CPainterDC : public CDC {
@@ -27,6 +29,11 @@ protected:
 
 private:
     void ApplyPenAndBrush();
+    void ApplyFont();
 
     QPainter& m_painter;
+    // What the painter was last given, so that unchanged state is not set again.
+    std::optional<Pen> m_appliedPen;
+    std::optional<Brush> m_appliedBrush;
+    std::optional<Font> m_appliedFont;
 };
