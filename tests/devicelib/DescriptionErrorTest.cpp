@@ -41,6 +41,15 @@ std::vector<BadCase> BadCases()
 {
     return {
         {"not JSON", "{\"manufacturer\": ", "", "", "is not valid JSON"},
+        {"picture rows of unequal width",
+         R"({"manufacturer": "M", "images": [{"file": "a.bmp", "palette": {"k": [0, 0, 0]}, "pixels": ["kk", "k"]}]})", "",
+         "images[0].pixels[1]", "same, non-zero number"},
+        {"picture pixel without a colour",
+         R"({"manufacturer": "M", "images": [{"file": "a.bmp", "palette": {"k": [0, 0, 0]}, "pixels": ["kx"]}]})", "",
+         "images[0].pixels[0]", "no palette colour"},
+        {"shared object that uses itself",
+         R"({"manufacturer": "M", "shared": {"a": {"use": "a"}}, "devices": [{"file": "M/X", "kind": "Fuse", "objects": [{"use": "a"}]}]})",
+         "M/X", "shared.a.use", "too deeply"},
         {"unknown top field", R"({"manufacturer": "M", "device": []})", "", "device", "unknown field"},
         {"manufacturer leaves the folder", R"({"manufacturer": ".."})", "", "manufacturer", "plain file or folder name"},
         {"data file outside the library", Description(R"({"file": "../x", "kind": "Fuse", "objects": []})"), "",
