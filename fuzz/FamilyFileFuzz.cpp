@@ -4,5 +4,5 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    return FuzzLibraryFile<CFamily>(data, size, "fuzz.fam");
+    return FuzzLibraryFile<CFamily>(data, size, "fuzz.fam", [](const CFamily&) {});
 }

@@ -1,6 +1,7 @@
 // Arbitrary bytes read as a library file. A damaged file may raise only the
-// archive or the file exception; a file that reads must save to bytes that
-// read back and save again unchanged.
+// archive or the file exception; a file that reads must stand the accessors
+// the program calls on it, and save to bytes that read back and save again
+// unchanged.
 #pragma once
 
 #include "framework/ArchiveException.h"
@@ -19,8 +20,8 @@ std::vector<unsigned char> SaveForFuzzing(Record& record)
     return file.GetBytes();
 }
 
-template <class Record>
-int FuzzLibraryFile(const uint8_t* data, size_t size, const char* name)
+template <class Record, class Exercise>
+int FuzzLibraryFile(const uint8_t* data, size_t size, const char* name, Exercise exercise)
 {
     std::unique_ptr<Record> record;
     try {
@@ -31,6 +32,7 @@ int FuzzLibraryFile(const uint8_t* data, size_t size, const char* name)
     } catch (const CFileException&) {
         return 0;
     }
+    exercise(*record);
     std::vector<unsigned char> saved = SaveForFuzzing(*record);
     CMemFile again(saved, name);
     if (SaveForFuzzing(*ReadLibraryFile<Record>(again)) != saved)

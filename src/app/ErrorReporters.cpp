@@ -2,6 +2,8 @@
 
 #include "app/ErrorDlg.h"
 #include "dialogs/DialogRunner.h"
+#include "dialogs/FormulaErrorDlg.h"
+#include "formula/FormulaReporter.h"
 #include "framework/MessageBox.h"
 #include "framework/TextEncoding.h"
 
@@ -57,10 +59,18 @@ void ShowErrorDialog(const ErrorReport& report)
     RunModalDialog(dialog);
 }
 
+void ShowFormulaErrorDialog(const FormulaFailure& failure)
+{
+    CFormulaErrorDlg dialog(nullptr, failure.label, failure.message, failure.expression, failure.errorStart,
+                            failure.errorLength, failure.failingPart, failure.messageId);
+    RunModalDialog(dialog);
+}
+
 } // namespace
 
 void InstallErrorReporters()
 {
     SetMessageBoxHandler(ShowMessageBox);
     SetErrorReportHandler(ShowErrorDialog);
+    SetFormulaReporter(ShowFormulaErrorDialog);
 }

@@ -1,4 +1,5 @@
 #include "app/ErrorReporters.h"
+#include "app/PluginDeviceWizard.h"
 #include "app/SelvaneApp.h"
 #include "platform/LinuxSystemInfo.h"
 
@@ -32,6 +33,7 @@ int main(int argc, char** argv)
     CSelvaneApp app(system);
     TakeProgramSettings(app, application);
     InstallErrorReporters();
+    SetDeviceWizardLoader(CPluginDeviceWizard::Load);
 
     // Stands in for the main frame until it is built.
     QMainWindow window;

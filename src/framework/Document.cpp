@@ -89,6 +89,11 @@ bool CDocument::OnOpenDocument(const std::string& path)
         ReportSaveLoadException(&openError, false, path, kFailedToOpen);
         return false;
     }
+    return OpenFromFile(file);
+}
+
+bool CDocument::OpenFromFile(CFile& file)
+{
     DeleteContents();
     SetModifiedFlag(true);
     try {
@@ -99,7 +104,7 @@ bool CDocument::OnOpenDocument(const std::string& path)
     } catch (const CException& error) {
         file.Abort();
         DeleteContents();
-        ReportSaveLoadException(&error, false, path, kFailedToOpen);
+        ReportSaveLoadException(&error, false, file.GetFilePath(), kFailedToOpen);
         return false;
     }
     SetModifiedFlag(false);

@@ -52,6 +52,8 @@ public:
 
     virtual bool OnNewDocument();
     virtual bool OnOpenDocument(const std::string& path);
+    // Reads the document from a file already open, as opening does next.
+    virtual bool OpenFromFile(CFile& file);
     // Safe save: the previous file stays whole unless the new one is complete.
     virtual bool OnSaveDocument(const std::string& path);
     virtual void DeleteContents() {}

@@ -149,3 +149,21 @@ std::string CKeypadEntry::GetDatasetRefusal(int32_t n) const
     return Format("Attempting to select dataset %d of %d (%s)", n, static_cast<int>(GetDatasetCount()),
                   m_strSelectionFormula.c_str());
 }
+
+CKeypadEntry::Section CKeypadEntry::GetSection() const
+{
+    switch (m_nMask & 0xFF00) {
+    case 0x100:
+        return Section::overload;
+    case 0x200:
+        return Section::selectiveShortCircuit;
+    case 0x400:
+        return Section::instantaneousShortCircuit;
+    case 0x1000:
+    case 0x2000:
+    case 0x4000:
+        return Section::earthFault;
+    default:
+        return Section::none;
+    }
+}

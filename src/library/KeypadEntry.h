@@ -59,6 +59,11 @@ public:
     // The notice for a refused choice.
     std::string GetDatasetRefusal(int32_t n) const;
 
+    // The section of the settings form the row stands in, from mask & 0xFF00;
+    // other section values have no heading.
+    enum class Section { none, overload, selectiveShortCircuit, instantaneousShortCircuit, earthFault };
+    Section GetSection() const;
+
     // The position the setting starts with.
     int32_t GetStartPosition() const { return m_nInitialPosition == -1 ? 0 : m_nInitialPosition; }
 

@@ -47,24 +47,29 @@ std::shared_ptr<CDevice> CDeviceInstance::GetDevice(size_t index) const
     return ElementOf<CDevice>(m_Devices, index);
 }
 
+void CDeviceInstance::ForEachRecordObject(const std::function<void(const CObArray::Element&)>& visit) const
+{
+    for (const CObArray::Element& element : m_Devices) {
+        if (auto device = std::dynamic_pointer_cast<CDevice>(element)) {
+            for (const CObArray::Element& object : device->m_objects)
+                visit(object);
+        }
+    }
+}
+
 void CDeviceInstance::BuildVariables()
 {
     if (m_strDeviceName == kNoDeviceName)
         m_strDeviceName.clear();
     AddVariable(m_Variables, "I", 0.0);
-    for (size_t i = 0; i < m_Devices.GetSize(); ++i) {
-        std::shared_ptr<CDevice> device = GetDevice(i);
-        if (!device)
-            continue;
-        for (const CObArray::Element& object : device->m_objects) {
-            if (auto formulas = std::dynamic_pointer_cast<CFormulaList>(object)) {
-                for (const CFormula& formula : formulas->m_formulas)
-                    AddVariable(m_Variables, formula.m_strName, 0.0);
-            } else if (std::dynamic_pointer_cast<CInformation>(object)) {
-                m_bHasInformation = 1;
-            }
+    ForEachRecordObject([this](const CObArray::Element& object) {
+        if (auto formulas = std::dynamic_pointer_cast<CFormulaList>(object)) {
+            for (const CFormula& formula : formulas->m_formulas)
+                AddVariable(m_Variables, formula.m_strName, 0.0);
+        } else if (std::dynamic_pointer_cast<CInformation>(object)) {
+            m_bHasInformation = 1;
         }
-    }
+    });
     std::shared_ptr<CKeypad> keypad = FindKeypad();
     if (keypad && keypad->GetCount() > 0) {
         m_nFirstKeypadVariable = static_cast<int32_t>(m_Variables.GetSize());
@@ -76,17 +81,12 @@ void CDeviceInstance::BuildVariables()
     m_nEndKeypadVariable = static_cast<int32_t>(m_Variables.GetSize());
     // The records' own named values are shared, not copied: the keypad
     // datasets and the formulas must see one and the same object.
-    for (size_t i = 0; i < m_Devices.GetSize(); ++i) {
-        std::shared_ptr<CDevice> device = GetDevice(i);
-        if (!device)
-            continue;
-        for (const CObArray::Element& object : device->m_objects) {
-            if (auto nested = std::dynamic_pointer_cast<CObArray>(object)) {
-                for (const CObArray::Element& element : *nested)
-                    m_Variables.Add(element);
-            }
+    ForEachRecordObject([this](const CObArray::Element& object) {
+        if (auto nested = std::dynamic_pointer_cast<CObArray>(object)) {
+            for (const CObArray::Element& element : *nested)
+                m_Variables.Add(element);
         }
-    }
+    });
     AddVariable(m_Variables, "ID", m_FamilyEntry.m_nId);
     AddVariable(m_Variables, "V", m_dVoltage);
 }

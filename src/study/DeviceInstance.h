@@ -12,6 +12,7 @@
 #include "library/FamilyEntry.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -87,4 +88,8 @@ public:
     int32_t m_nPhases = 3;
     int32_t m_nWarnings = 0;
     int32_t m_nDravelinkId = -1;
+
+private:
+    // Every object of every device record, records in order.
+    void ForEachRecordObject(const std::function<void(const CObArray::Element&)>& visit) const;
 };

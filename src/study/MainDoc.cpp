@@ -2,7 +2,6 @@
 
 #include "framework/Archive.h"
 #include "framework/File.h"
-#include "framework/FileException.h"
 #include "framework/MessageBox.h"
 #include "framework/Numeric.h"
 #include "framework/TextFormat.h"
@@ -22,14 +21,14 @@
 #include "study/StudyValidator.h"
 #include "study/TransformerInstance.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdlib>
+#include <initializer_list>
 
 namespace {
 
 constexpr double kRootThreeQuarters = 0.8660254037844386; // √3 / 2
 constexpr double kInverseRootThree = 0.5773502691896258;  // 1 / √3
-const double kSqrt3 = std::sqrt(3.0);
 
 constexpr const char* kNecStudyText = "IEC versions of ZELMAR Selvane cannot display NEC studies.";
 constexpr const char* kNewerStudyText = "Cannot open studies created with a more recent version of ZELMAR Selvane.";
@@ -115,6 +114,72 @@ double SinglePhaseFactor(const ChainState& state, bool useHalfVoltage)
     if (useHalfVoltage && state.halfVoltage)
         return 0.5;
     return kInverseRootThree;
+}
+
+void ChangePhases(ChainState& state, int32_t phases, bool useHalfVoltage)
+{
+    if (phases == state.phases)
+        return;
+    if (phases == 1)
+        state.voltage *= SinglePhaseFactor(state, useHalfVoltage);
+    state.phases = phases;
+}
+
+// A supply sets a new voltage level; the same level twice in a row counts once.
+void AddLevel(std::vector<int32_t>& levels, ChainState& state)
+{
+    int32_t level = SaturatingToInt32(state.voltage);
+    if (level != state.lastLevel)
+        levels.push_back(level);
+    state.lastLevel = level;
+}
+
+void EnterSource(const CSourceInstance& source, ChainState& state)
+{
+    state.voltage = state.lineVoltage = source.m_dVoltage;
+    int32_t code = GetConnectionKind(source.m_nConnection);
+    state.tapped = state.halfVoltage = (code == 0);
+    state.option = HasConnectionOption(source.m_nConnection);
+    state.slashSuits = (code == 0 && !state.option) || code == 2 || code == 3;
+}
+
+void EnterGenerator(const CGeneratorInstance& generator, ChainState& state)
+{
+    state.voltage = state.lineVoltage = generator.m_dVoltage;
+    state.tapped = state.halfVoltage = state.option = false;
+    state.slashSuits = true;
+}
+
+void EnterTransformer(CTransformerInstance& transformer, ChainState& state)
+{
+    // Its fault currents are expressed at its primary: carry them to the
+    // voltage that now reaches it.
+    if (state.voltage != 0.0) {
+        double ratio = transformer.m_dPrimaryVoltage / state.voltage;
+        transformer.m_dThroughFault *= ratio;
+        transformer.m_dEarthFault *= ratio;
+    }
+    transformer.m_dPrimaryVoltage = state.voltage;
+    transformer.CalcRatedPrimary();
+    state.voltage = state.lineVoltage = transformer.m_dSecondaryVoltage;
+    int32_t code = GetConnectionKind(transformer.m_nWinding);
+    state.tapped = CodeIsOneOf(code, {6, 10, 14});
+    state.halfVoltage = CodeIsOneOf(code, {6, 10, 14, 16, 18, 20});
+    state.option = HasConnectionOption(transformer.m_nWinding);
+    if (state.tapped && !state.option)
+        state.slashSuits = true;
+    else
+        state.slashSuits = !CodeIsOneOf(code, {2, 3, 7, 11});
+}
+
+void SetMotorCurrent(CMotorInstance& motor, const ChainState& state)
+{
+    int32_t volts = SaturatingToInt32(state.voltage);
+    double inputFactor = motor.m_dEfficiency * motor.m_dPowerFactor;
+    if (volts == 0 || volts == INT32_MIN || inputFactor == 0.0)
+        return;
+    double current = motor.m_dRating / inputFactor / volts;
+    motor.m_dFullLoadCurrent = motor.m_nPhases == 3 ? current * kInverseRootThree : current;
 }
 
 } // namespace
@@ -269,14 +334,21 @@ int CMainDoc::InsertTransformerItem(std::shared_ptr<CTransformerInstance> transf
     return 0;
 }
 
-int CMainDoc::DeleteItem(int index)
+CObArray::Element CMainDoc::DetachItem(int index)
 {
     if (index < 0 || static_cast<size_t>(index) >= m_items.GetSize())
-        return 1;
+        return nullptr;
     m_nSelected = -1;
-    m_bMarginShown = 0;
     CObArray::Element item = m_items.GetAt(static_cast<size_t>(index));
     m_items.RemoveAt(static_cast<size_t>(index));
+    return item;
+}
+
+int CMainDoc::DeleteItem(int index)
+{
+    CObArray::Element item = DetachItem(index);
+    if (!item)
+        return 1;
     if (auto device = std::dynamic_pointer_cast<CDeviceInstance>(item))
         device->ReleaseDeviceData();
     AfterChainChange();
@@ -285,10 +357,8 @@ int CMainDoc::DeleteItem(int index)
 
 int CMainDoc::RemoveItem(int index)
 {
-    if (index < 0 || static_cast<size_t>(index) >= m_items.GetSize())
+    if (!DetachItem(index))
         return 1;
-    m_nSelected = -1;
-    m_items.RemoveAt(static_cast<size_t>(index));
     AfterChainChange();
     return 0;
 }
@@ -359,86 +429,46 @@ void CMainDoc::WalkChain()
     double base = GetVoltageBaseValue();
     ChainState state{base, base};
     m_voltageLevels.clear();
-    auto levelStep = [&] {
-        int32_t level = SaturatingToInt32(state.voltage);
-        if (level != state.lastLevel)
-            m_voltageLevels.push_back(level);
-        state.lastLevel = level;
-    };
-    // After a phase change the device feeding the cable or busbar sees the
-    // circuit's new voltage.
-    auto updatePreviousDevice = [&](size_t index) {
-        if (index == 0)
-            return;
-        auto device = std::dynamic_pointer_cast<CDeviceInstance>(m_items.GetAt(index - 1));
-        if (!device)
-            return;
-        device->m_dVoltage = state.voltage;
-        device->m_nPhases = state.phases;
-        UpdateDeviceWarnings(*device, state.slashSuits);
-    };
-    auto phaseChange = [&](int32_t phases, bool useHalfVoltage) {
-        if (phases == state.phases)
-            return;
-        if (phases == 1)
-            state.voltage *= SinglePhaseFactor(state, useHalfVoltage);
-        state.phases = phases;
-    };
-
     for (size_t i = 0; i < m_items.GetSize(); ++i) {
-        const CObArray::Element& item = m_items.GetAt(i);
-        if (auto* source = dynamic_cast<CSourceInstance*>(item.get())) {
-            state.voltage = state.lineVoltage = source->m_dVoltage;
-            int32_t code = GetConnectionKind(source->m_nConnection);
-            state.tapped = state.halfVoltage = (code == 0);
-            state.option = HasConnectionOption(source->m_nConnection);
-            state.slashSuits = (code == 0 && !state.option) || code == 2 || code == 3;
-            levelStep();
-        } else if (auto* generator = dynamic_cast<CGeneratorInstance*>(item.get())) {
-            state.voltage = state.lineVoltage = generator->m_dVoltage;
-            state.tapped = state.halfVoltage = state.option = false;
-            state.slashSuits = true;
-            levelStep();
-        } else if (auto* transformer = dynamic_cast<CTransformerInstance*>(item.get())) {
-            // Its fault currents are expressed at its primary: carry them to
-            // the voltage that now reaches it.
-            if (state.voltage != 0.0) {
-                double ratio = transformer->m_dPrimaryVoltage / state.voltage;
-                transformer->m_dThroughFault *= ratio;
-                transformer->m_dEarthFault *= ratio;
-            }
-            transformer->m_dPrimaryVoltage = state.voltage;
-            transformer->CalcRatedPrimary();
-            state.voltage = state.lineVoltage = transformer->m_dSecondaryVoltage;
-            int32_t code = GetConnectionKind(transformer->m_nWinding);
-            state.tapped = CodeIsOneOf(code, {6, 10, 14});
-            state.halfVoltage = CodeIsOneOf(code, {6, 10, 14, 16, 18, 20});
-            state.option = HasConnectionOption(transformer->m_nWinding);
-            if (state.tapped && !state.option)
-                state.slashSuits = true;
-            else
-                state.slashSuits = !CodeIsOneOf(code, {2, 3, 7, 11});
-            levelStep();
-        } else if (auto* device = dynamic_cast<CDeviceInstance*>(item.get())) {
+        CObject* item = m_items.GetAt(i).get();
+        if (auto* source = dynamic_cast<CSourceInstance*>(item)) {
+            EnterSource(*source, state);
+            AddLevel(m_voltageLevels, state);
+        } else if (auto* generator = dynamic_cast<CGeneratorInstance*>(item)) {
+            EnterGenerator(*generator, state);
+            AddLevel(m_voltageLevels, state);
+        } else if (auto* transformer = dynamic_cast<CTransformerInstance*>(item)) {
+            EnterTransformer(*transformer, state);
+            AddLevel(m_voltageLevels, state);
+        } else if (auto* device = dynamic_cast<CDeviceInstance*>(item)) {
             device->m_dSystemVoltage = state.lineVoltage;
             device->m_dVoltage = state.voltage;
             device->m_nPhases = state.phases;
             UpdateDeviceWarnings(*device, state.slashSuits);
-        } else if (auto* motor = dynamic_cast<CMotorInstance*>(item.get())) {
-            int32_t volts = SaturatingToInt32(state.voltage);
-            double inputFactor = motor->m_dEfficiency * motor->m_dPowerFactor;
-            if (volts != 0 && volts != INT32_MIN && inputFactor != 0.0) {
-                double current = motor->m_dRating / inputFactor / volts;
-                motor->m_dFullLoadCurrent = motor->m_nPhases == 3 ? current * kInverseRootThree : current;
-            }
-        } else if (auto* cable = dynamic_cast<CCableInstance*>(item.get())) {
-            phaseChange(cable->m_nPhases, true);
-            updatePreviousDevice(i);
-        } else if (auto* busbar = dynamic_cast<CBusbarInstance*>(item.get())) {
-            phaseChange(busbar->m_nPhases, false);
-            updatePreviousDevice(i);
+        } else if (auto* motor = dynamic_cast<CMotorInstance*>(item)) {
+            SetMotorCurrent(*motor, state);
+        } else if (auto* cable = dynamic_cast<CCableInstance*>(item)) {
+            ChangePhases(state, cable->m_nPhases, true);
+            FeedPreviousDevice(i, state.voltage, state.phases, state.slashSuits);
+        } else if (auto* busbar = dynamic_cast<CBusbarInstance*>(item)) {
+            ChangePhases(state, busbar->m_nPhases, false);
+            FeedPreviousDevice(i, state.voltage, state.phases, state.slashSuits);
         }
     }
+}
+
+// After a cable or busbar the device feeding it sees the circuit's voltage and
+// phases; its line voltage stays.
+void CMainDoc::FeedPreviousDevice(size_t index, double voltage, int32_t phases, bool slashRatingSuits)
+{
+    if (index == 0)
+        return;
+    auto device = std::dynamic_pointer_cast<CDeviceInstance>(m_items.GetAt(index - 1));
+    if (!device)
+        return;
+    device->m_dVoltage = voltage;
+    device->m_nPhases = phases;
+    UpdateDeviceWarnings(*device, slashRatingSuits);
 }
 
 void CMainDoc::UpdateDeviceWarnings(CDeviceInstance& device, bool slashRatingSuits)
@@ -527,35 +557,13 @@ bool CMainDoc::OnNewDocument()
     return true;
 }
 
-bool CMainDoc::OnOpenDocument(const std::string& path)
-{
-    CFile file;
-    CFileException openError;
-    if (!file.Open(path, CFile::modeRead, &openError)) {
-        ReportSaveLoadException(&openError, false, path, kFailedToOpen);
-        return false;
-    }
-    return OpenFromFile(file);
-}
-
 bool CMainDoc::OpenFromFile(CFile& file)
 {
-    DeleteContents();
-    SetModifiedFlag(true);
-    try {
-        CArchive ar(&file, CArchive::load);
-        Serialize(ar);
-        ar.Close();
-        file.Close();
-        for (const CObArray::Element& item : m_items) {
-            if (auto* transformer = dynamic_cast<CTransformerInstance*>(item.get()))
-                transformer->CalcFaultCurrents();
-        }
-    } catch (const CException& error) {
-        file.Abort();
-        DeleteContents();
-        ReportSaveLoadException(&error, false, file.GetFilePath(), kFailedToOpen);
+    if (!CDocument::OpenFromFile(file))
         return false;
+    for (const CObArray::Element& item : m_items) {
+        if (auto* transformer = dynamic_cast<CTransformerInstance*>(item.get()))
+            transformer->CalcFaultCurrents();
     }
     SetModifiedFlag(true);
     // The stored voltage base is an index into the levels of the chain: bring
@@ -645,6 +653,12 @@ void CMainDoc::SerializeSettings(CArchive& ar, int32_t version)
     m_items.Serialize(ar);
     if (ar.IsLoading() && m_items.IsEmpty())
         ar.ThrowArchiveException(CArchiveException::badIndex);
+    SerializeGrading(ar, version);
+    SerializeLaterSettings(ar, version);
+}
+
+void CMainDoc::SerializeGrading(CArchive& ar, int32_t version)
+{
     Exchange(ar, m_nSelected);
     Exchange(ar, m_nEditedSetting);
     ar.SerializeFlag(m_bMarginShown);
@@ -668,6 +682,10 @@ void CMainDoc::SerializeSettings(CArchive& ar, int32_t version)
         Exchange(ar, m_dMaxTripTime);
         Exchange(ar, m_nFaultType);
     }
+}
+
+void CMainDoc::SerializeLaterSettings(CArchive& ar, int32_t version)
+{
     for (BYTE* flag : {&m_bShowMotorStarting, &m_bShowLoadCurrent, &m_bPrintNotes}) {
         if (version >= 3)
             ar.SerializeFlag(*flag);

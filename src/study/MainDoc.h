@@ -43,9 +43,7 @@ public:
 
     void Serialize(CArchive& ar) override;
     bool OnNewDocument() override;
-    bool OnOpenDocument(const std::string& path) override;
-    // Reads a study from an open file, as opening does once the file is open.
-    bool OpenFromFile(CFile& file);
+    bool OpenFromFile(CFile& file) override;
     bool SaveModified() override;
 
     // Counting and look-up.
@@ -132,10 +130,15 @@ private:
     template <class T>
     int CountItemsOf() const;
     void AfterChainChange();
+    // Takes the item out of the array; null for an index outside it.
+    CObArray::Element DetachItem(int index);
     void WalkChain();
+    void FeedPreviousDevice(size_t index, double voltage, int32_t phases, bool slashRatingSuits);
     void StoreStudy(CArchive& ar);
     void LoadStudy(CArchive& ar);
     void SerializeSettings(CArchive& ar, int32_t version);
+    void SerializeGrading(CArchive& ar, int32_t version);
+    void SerializeLaterSettings(CArchive& ar, int32_t version);
     void SanitiseLoadedIndices();
 
     CStudyCombos* m_combos;

@@ -1,5 +1,8 @@
 #include "views/CurveStyle.h"
 
+#include "study/MainDoc.h"
+#include "study/StudyCombos.h"
+
 #include <array>
 #include <cstdlib>
 
@@ -31,4 +34,13 @@ CurveStyle GetCurveStyle(int index, bool colourOutput)
 Colour BandFillColour(Colour curve)
 {
     return Colour{TowardWhite(curve.r), TowardWhite(curve.g), TowardWhite(curve.b)};
+}
+
+int GetCurveStyleIndex(const CMainDoc& doc, int item)
+{
+    const CComboModel& devices = doc.GetCombos().device;
+    for (int line = 0; line < devices.GetCount(); ++line)
+        if (devices.GetItemData(line) == item)
+            return line;
+    return 0;
 }

@@ -4,6 +4,8 @@
 
 #include "views/DrawingTypes.h"
 
+class CMainDoc;
+
 struct CurveStyle {
     Colour colour;
     PenStyle style = PenStyle::Solid;
@@ -13,3 +15,5 @@ struct CurveStyle {
 CurveStyle GetCurveStyle(int index, bool colourOutput);
 // A tolerance band is filled with its curve colour four fifths of the way to white.
 Colour BandFillColour(Colour curve);
+// A device keeps the style of its line in the main frame's device list.
+int GetCurveStyleIndex(const CMainDoc& doc, int item);

@@ -2,6 +2,9 @@
 
 #include "app/ErrorDlg.h"
 #include "dialogs/DialogRunner.h"
+#include "dialogs/FormulaErrorDlg.h"
+#include "formula/FormulaExpression.h"
+#include "formula/FormulaReporter.h"
 #include "dialogs/OffscreenApplication.h"
 #include "dialogs/RichEditReadBack.h"
 #include "framework/MessageBox.h"
@@ -20,6 +23,10 @@ protected:
         m_previousRunner = SetDialogRunner([this](QDialog& dialog) {
             if (auto* error = dynamic_cast<CErrorDlg*>(&dialog))
                 shown.push_back(PlainTextOf(error->RichEdit()));
+            if (auto* formula = dynamic_cast<CFormulaErrorDlg*>(&dialog)) {
+                shown.push_back(PlainTextOf(formula->RichEdit()));
+                red = RedSpansOf(formula->RichEdit());
+            }
             if (auto* box = dynamic_cast<QMessageBox*>(&dialog))
                 shown.push_back(box->windowTitle().toStdString() + ": " + box->text().toStdString());
             return answer;
@@ -30,9 +37,11 @@ protected:
         SetDialogRunner(std::move(m_previousRunner));
         SetMessageBoxHandler({});
         SetErrorReportHandler({});
+        SetFormulaReporter({});
     }
 
     std::vector<std::string> shown;
+    std::vector<PlainSpan> red;
     int answer = QMessageBox::Ok;
 
 private:
@@ -46,6 +55,25 @@ TEST_F(ErrorReportersTest, ReportsAndMessagesReachTheirDialogs)
     EXPECT_EQ(AfxMessageBox("Save changes to\xA0study?", MB_YESNOCANCEL | MB_ICONQUESTION), IDNO);
     EXPECT_EQ(shown, (std::vector<std::string>{"Fuses\nCannot Find Device Header\nFailure occurred whilst reading Device data\n",
                                                "SELVANE: Save changes to\xC2\xA0study?"}));
+}
+
+TEST_F(ErrorReportersTest, AFormulaThatFailsAtRunTimeShowsTheFormulaErrorDialog)
+{
+    CFormulaExpression expression(0, "L");
+    ASSERT_TRUE(expression.SetFormula("1+LOG(0)", nullptr));
+    double value = 0.0;
+    EXPECT_FALSE(expression.Evaluate(value));
+    shown.clear();
+    expression.ShowError(20101);
+    ASSERT_FALSE(shown.empty());
+    const std::string head = "L\nError: D010121/0 (Expression):\nMaths function argument has singularity error\n";
+    const std::string sentence = "Failing part of expression is LOG(0) at run-time\n";
+    EXPECT_EQ(shown.back(), head + sentence + "1+LOG(0)");
+    const int sentenceStart = static_cast<int>(head.size());
+    const int formulaStart = sentenceStart + static_cast<int>(sentence.size());
+    // Where the span lies in the formula is the engine's to say; the dialog puts it there.
+    EXPECT_EQ(red, (std::vector<PlainSpan>{{sentenceStart + 30, 6},
+                                           {formulaStart + expression.GetErrorStart(), expression.GetErrorLength()}}));
 }
 
 } // namespace

@@ -116,3 +116,28 @@ TEST(KeypadEntry, ChoosingADataset)
     EXPECT_EQ(entry.ChooseDataset(2), Choice::refuse);
     EXPECT_EQ(entry.GetDatasetRefusal(2), "Attempting to select dataset 2 of 2 (I2T_ON)");
 }
+
+TEST(Keypad, SectionHeadingsOpenEachRunOfRowsInOneSection)
+{
+    struct Row {
+        int32_t mask;
+        bool heading;
+    };
+    const Row rows[] = {
+        {0x0001, false}, // no section
+        {0x0101, true},  {0x0100, false}, // overload
+        {0x0200, true},  {0x0400, true},  // selective, then instantaneous short circuit
+        {0x0300, false},                  // not a section value
+        {0x2000, true},  {0x2000, false}, {0x2000, false}, {0x4000, false}, {0x1000, false}, // earth fault
+        {0x0100, true},
+    };
+    CKeypad keypad;
+    for (const Row& row : rows) {
+        CKeypadEntry entry;
+        entry.m_nMask = row.mask;
+        keypad.AddEntry(entry);
+    }
+    for (size_t i = 0; i < std::size(rows); ++i)
+        EXPECT_EQ(keypad.StartsSection(i), rows[i].heading) << i;
+    EXPECT_FALSE(keypad.StartsSection(std::size(rows)));
+}

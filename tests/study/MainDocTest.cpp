@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 
 using namespace study_test;
 
@@ -495,8 +496,20 @@ TEST_F(StudyTest, StudyWithDevicesIsAlwaysOfferedForSaving)
         EXPECT_FALSE(doc.SaveModified());
         EXPECT_EQ(recorder.Texts(), (std::vector<std::string>{"Save changes to Study1?"}));
     }
-    MessageBoxRecorder recorder({IDNO});
+    {
+        MessageBoxRecorder recorder({IDNO});
+        EXPECT_TRUE(doc.SaveModified());
+    }
+    std::string path = testing::TempDir() + "offered.svs";
+    doc.SetPathName(path);
+    MessageBoxRecorder recorder({IDYES});
     EXPECT_TRUE(doc.SaveModified());
+    EXPECT_FALSE(doc.IsModified());
+    CStudyCombos otherCombos;
+    CMainDoc reopened(&otherCombos);
+    EXPECT_TRUE(reopened.OnOpenDocument(path));
+    EXPECT_EQ(reopened.FindDevice("Q1"), 1);
+    std::remove(path.c_str());
 }
 
 TEST(StudyAdjustMode, NewStudyIsTitledForAdjustingSettings)
@@ -508,4 +521,20 @@ TEST(StudyAdjustMode, NewStudyIsTitledForAdjustingSettings)
     g_bAdjustSettingsMode = false;
     EXPECT_TRUE(created);
     EXPECT_EQ(doc.GetTitle(), "Adjust Settings");
+}
+
+TEST_F(StudyTest, ViewsAreToldOfChangesExceptTheOneThatMadeThem)
+{
+    RecordingView graph;
+    RecordingView form;
+    doc.AddView(&graph);
+    doc.AddView(&graph);
+    doc.AddView(&form);
+    doc.UpdateAllViews(&form);
+    EXPECT_EQ(graph.updates, 1);
+    EXPECT_EQ(form.updates, 0);
+    doc.RemoveView(&graph);
+    doc.UpdateAllViews(nullptr);
+    EXPECT_EQ(graph.updates, 1);
+    EXPECT_EQ(form.updates, 1);
 }

@@ -377,6 +377,24 @@ TEST_F(StudyFileTest, StudyBuiltInCodeSavesAndOpensWhole)
     EXPECT_EQ(first, second);
 }
 
+TEST_F(StudyFileTest, OldStudiesAreWrittenInTheCurrentFormat)
+{
+    for (int32_t version : {-1, 1, 8}) {
+        StudyFileSpec spec;
+        spec.header = version < 0 ? "" : "ZELMAR IEC ";
+        spec.version = version;
+        CMainDoc study(&combos);
+        ASSERT_TRUE(Open(study, spec.Build()).ok);
+        ScratchFolder folder;
+        ASSERT_TRUE(study.OnSaveDocument(folder.File("old.svs")));
+        std::vector<unsigned char> bytes = ReadAll(folder.File("old.svs"));
+        ByteBuilder start;
+        start.Raw("ZELMAR IEC ").Int(7);
+        ASSERT_GE(bytes.size(), start.Bytes().size());
+        EXPECT_TRUE(std::equal(start.Bytes().begin(), start.Bytes().end(), bytes.begin())) << version;
+    }
+}
+
 TEST_F(StudyFileTest, SavingAStudyNeverDatedDatesItNow)
 {
     doc.OnNewDocument();

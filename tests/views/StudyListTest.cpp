@@ -1,4 +1,4 @@
-#include "GraphFixtures.h"
+#include "study/TestDevices.h"
 
 #include "study/BusbarInstance.h"
 #include "study/BusbarTOInstance.h"
@@ -17,7 +17,7 @@
 namespace {
 
 using Kind = DrawnPrimitive::Kind;
-using graph_test::MakeDevice;
+using test_devices::MakeDevice;
 using Lines = std::vector<std::string>;
 
 TEST(StudyListText, DeviceLines)

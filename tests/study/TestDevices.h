@@ -1,17 +1,19 @@
-// Devices built in code for the graph tests: a record of a kind, with a
+// Devices built in code for the curve and margin tests: a record of a kind, with a
 // breaker header where one is asked for and one formula list.
 #pragma once
 
 #include "library/BreakerDeviceHeader.h"
 #include "library/Device.h"
 #include "library/FormulaList.h"
+#include "library/Keypad.h"
 #include "study/DeviceInstance.h"
 
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
-namespace graph_test {
+namespace test_devices {
 
 struct FormulaSpec {
     const char* name;
@@ -41,4 +43,20 @@ inline std::shared_ptr<CDeviceInstance> MakeDevice(const std::string& reference,
     return device;
 }
 
-} // namespace graph_test
+// A keypad of overcurrent settings; each flag tells whether the entry ends a
+// line of the printed table.
+inline void AddKeypad(CDeviceInstance& device, const std::vector<bool>& lineEnds)
+{
+    auto keypad = std::make_shared<CKeypad>();
+    int n = 0;
+    for (bool ends : lineEnds) {
+        CKeypadEntry entry("Setting", "S" + std::to_string(n), "P" + std::to_string(n));
+        entry.m_nMask = 0x101;
+        entry.m_bTallRow = ends ? 1 : 0;
+        keypad->m_entries.push_back(entry);
+        ++n;
+    }
+    device.GetDevice(0)->AddObject(keypad);
+}
+
+} // namespace test_devices

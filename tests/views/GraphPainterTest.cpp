@@ -1,0 +1,184 @@
+#include "study/TestDevices.h"
+
+#include "formula/FormulaReporter.h"
+#include "library/Variable.h"
+#include "study/MainDoc.h"
+#include "study/SourceInstance.h"
+#include "study/StudyCombos.h"
+#include "views/GraphPainter.h"
+#include "views/RecordingDC.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using Kind = DrawnPrimitive::Kind;
+using test_devices::MakeDevice;
+
+// A 400 V supply and devices drawn into an 800 x 600 window: plot x 45 to
+// 591, y 31 to 577, 91 pixels a decade.
+class Painter : public testing::Test {
+protected:
+    Painter() : doc(&combos)
+    {
+        previous = SetFormulaReporter([this](const FormulaFailure& f) { failures.push_back(f); });
+        auto source = std::make_shared<CSourceInstance>();
+        source->m_dVoltage = 400.0;
+        doc.m_items.Add(source);
+    }
+    ~Painter() override { SetFormulaReporter(previous); }
+
+    std::shared_ptr<CDeviceInstance> Add(const std::string& reference, std::initializer_list<test_devices::FormulaSpec> f)
+    {
+        auto device = MakeDevice(reference, CDevice::kindMccb, true, f);
+        doc.m_items.Add(device);
+        doc.FillDeviceCombo();
+        return device;
+    }
+    GraphPaintResult Paint(CRecordingDC& dc)
+    {
+        return CGraphPainter(doc, state).DrawGraph(dc, GraphPaintOptions{});
+    }
+    std::vector<DrawnPrimitive> Curves(const CRecordingDC& dc) const
+    {
+        std::vector<DrawnPrimitive> curves;
+        for (const DrawnPrimitive& p : dc.Primitives())
+            if ((p.kind == Kind::Polyline || p.kind == Kind::Polygon) && p.clip)
+                curves.push_back(p);
+        return curves;
+    }
+
+    CStudyCombos combos;
+    CMainDoc doc;
+    GraphViewState state;
+    FormulaReporter previous;
+    std::vector<FormulaFailure> failures;
+    CRecordingDC dc{DeviceCaps{96, 96, 800, 600, false}};
+};
+
+TEST_F(Painter, CurveStartsAtOneAmpereAndIsClippedAtTheFaultLevel)
+{
+    auto device = Add("D1", {{"T", "100/I", true}});
+    device->m_dPscc = 1000.0;
+    ASSERT_EQ(Paint(dc).failedItem, -1);
+    auto curves = Curves(dc);
+    ASSERT_EQ(curves.size(), 1u);
+    const DrawnPrimitive& line = curves[0];
+    EXPECT_EQ(line.points.front(), (CPoint{45, 213})); // 100 s at 1 A
+    EXPECT_EQ(line.clip, (CRect{45, 31, 318, 577}));  // 1 kA at x 318
+    EXPECT_EQ(line.pen.colour, (Colour{255, 0, 0}));
+    EXPECT_EQ(line.pen.width, 2);
+    // 10 A, 10 s and 100 A, 1 s lie on the line.
+    auto has = [&](CPoint p) { return std::find(line.points.begin(), line.points.end(), p) != line.points.end(); };
+    EXPECT_TRUE(has({136, 304}));
+    EXPECT_TRUE(has({227, 395}));
+    EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(Painter, SelectedDeviceShowsItsFullRangeOnScreen)
+{
+    auto device = Add("D1", {{"T", "100/I", true}});
+    device->m_dPscc = 1000.0;
+    doc.m_nSelected = 1;
+    Paint(dc);
+    EXPECT_EQ(Curves(dc)[0].clip, (CRect{45, 31, 591, 577}));
+}
+
+TEST_F(Painter, ClipFollowsTheDeviceLimits)
+{
+    auto device = Add("D1", {{"T", "100/I", true}, {"TMIN", "0.1", false}, {"TMAX", "1000", false},
+                             {"IMIN", "10", false}, {"IMAX", "100000", false}});
+    Paint(dc); // the limits are formula values, known once the curve is computed
+    EXPECT_EQ(Curves(dc)[0].clip, (CRect{136, 122, 500, 486}));
+    device->m_dIcu = 10000.0;
+    EXPECT_EQ(CGraphPainter(doc, state).GetCurveClipRect(*device, true).right, 409);
+}
+
+TEST_F(Painter, BandIsAFilledPolygonUnderTheLines)
+{
+    Add("Band", {{"T_1", "80/I", true}, {"T_2", "120/I", true}});
+    Add("Line", {{"T", "10/I", true}});
+    Paint(dc);
+    auto curves = Curves(dc);
+    ASSERT_EQ(curves.size(), 3u); // fill, outline, line
+    EXPECT_EQ(curves[0].kind, Kind::Polygon);
+    EXPECT_EQ(curves[0].brush.colour, (Colour{255, 204, 204}));
+    EXPECT_EQ(curves[0].pen.style, PenStyle::Null);
+    EXPECT_EQ(curves[0].points.front(), (CPoint{45, 577 - 355})); // 80 s at 1 A
+    EXPECT_EQ(curves[0].points.back(), (CPoint{45, 577 - 371}));  // back to 120 s at 1 A
+    EXPECT_EQ(curves[1].pen.width, 1);
+    EXPECT_EQ(curves[2].pen.colour, (Colour{0, 128, 0}));
+    doc.m_bToleranceBands = 0;
+    CRecordingDC lines(DeviceCaps{96, 96, 800, 600, false});
+    Paint(lines);
+    EXPECT_EQ(Curves(lines).size(), 1u); // a band device without "T" has no nominal curve
+}
+
+TEST_F(Painter, SelectedDeviceIsPaintedLast)
+{
+    Add("A", {{"T", "100/I", true}});
+    Add("B", {{"T", "10/I", true}});
+    doc.m_nSelected = 1;
+    Paint(dc);
+    auto curves = Curves(dc);
+    ASSERT_EQ(curves.size(), 2u);
+    EXPECT_EQ(curves[1].pen.colour, (Colour{255, 0, 0}));
+}
+
+TEST_F(Painter, FailingFormulaStopsThePaintAndNamesTheDevice)
+{
+    Add("Good", {{"T", "100/I", true}});
+    Add("Bad", {{"T", "FOO(1)", true}});
+    Add("Later", {{"T", "1/I", true}});
+    EXPECT_EQ(Paint(dc).failedItem, 2);
+    EXPECT_TRUE(Curves(dc).empty());
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].label, "Bad/Family");
+}
+
+TEST_F(Painter, TinyPaneDrawsNothing)
+{
+    Add("D1", {{"T", "100/I", true}});
+    CRecordingDC tiny(DeviceCaps{96, 96, 50, 40, false});
+    EXPECT_EQ(Paint(tiny).failedItem, -1);
+    EXPECT_TRUE(tiny.Primitives().empty());
+}
+
+TEST_F(Painter, EarthFaultCurvesStartAtTenMilliamperes)
+{
+    Add("EF", {{"TE", "1/I", true}});
+    doc.m_nAnalysisType = CMainDoc::kEarthFault;
+    doc.m_nGraphMode = 1;
+    doc.m_nOffsetX = -2;
+    Paint(dc);
+    auto curves = Curves(dc);
+    ASSERT_EQ(curves.size(), 1u);
+    EXPECT_EQ(curves[0].points.front().x, 45); // 10 mA at the left edge
+}
+
+TEST_F(Painter, MarginBandAndBoxAndMarkers)
+{
+    auto up = Add("Up", {{"T", "100/I", true}});
+    auto down = Add("Down", {{"T", "50/I", true}});
+    down->m_dPscc = 5000.0;
+    doc.m_strGradeUpstream = "Up";
+    doc.m_strGradeDownstream = "Down";
+    doc.m_nFaultType = 1;
+    doc.m_dMarginCurrent = 10.0;
+    doc.m_bMarginShown = 1;
+    doc.m_nSelected = 2;
+    Paint(dc);
+    auto texts = dc.Texts();
+    // The upstream time is read just above the current too, where it is the
+    // smaller: 100 / 10.0001 s.
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "ph/ph Margin\n5.000s@10.00A\nUp: 10.000s\nDown: 5.000s"),
+              texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Pscc\n5.000kA"), texts.end());
+    auto boxes = dc.OfKind(Kind::Rectangle);
+    EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(),
+                            [](const DrawnPrimitive& p) { return p.brush.colour == Colour{255, 255, 160}; }));
+}
+
+} // namespace
