@@ -1,0 +1,21 @@
+#include "StudyImage.h"
+
+#include "GuiApp.h"
+
+#include "views/PainterDC.h"
+
+#include <QPainter>
+
+StudyImage RenderStudy(CMainDoc& doc, int width, int height)
+{
+    EnsureGuiApp();
+    StudyImage out;
+    out.image = QImage(width, height, QImage::Format_RGB32);
+    out.image.fill(Qt::white);
+    QPainter painter(&out.image);
+    CPainterDC dc(painter, DeviceCaps{96, 96, width, height, false});
+    GraphPaintOptions options;
+    options.now = COleDateTime(2026, 12, 31, 12, 0, 0);
+    out.result = CGraphPainter(doc, out.state).DrawGraph(dc, options);
+    return out;
+}
