@@ -123,14 +123,15 @@ void CDescriptionReader::ReadText(const std::string& text, const std::string& di
         throw CDescriptionError(displayName, "", "", std::string("is not valid JSON: ") + error.what());
     }
     ReadTop(CDescriptionField(document, "", m_context));
+    // Both point into the document, which ends here.
+    m_shared = nullptr;
+    m_defaults = nullptr;
 }
 
 void CDescriptionReader::ReadTop(const CDescriptionField& top)
 {
     top.AllowKeys({"comment", "manufacturer", "defaults", "shared", "devices", "families", "images"});
     m_manufacturer = top.Member("manufacturer").PathComponent();
-    m_shared = nullptr;
-    m_defaults = nullptr;
     if (std::optional<CDescriptionField> shared = top.OptionalMember("shared")) {
         shared->RequireObject();
         m_shared = &shared->Json();

@@ -58,7 +58,7 @@ CLibraryContent CLibraryBuilder::ReadDescriptions(const std::string& description
     CDescriptionReader reader(content);
     for (const fs::path& file : files)
         reader.ReadFile(file.string(), file.filename().string());
-    content.CheckFamilies();
+    content.Check();
     return content;
 }
 

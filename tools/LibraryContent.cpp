@@ -3,6 +3,7 @@
 #include "FormulaCheck.h"
 
 #include "framework/StringUtil.h"
+#include "library/ControlDeviceHeader.h"
 #include "library/FormulaList.h"
 
 #include <algorithm>
@@ -57,11 +58,32 @@ const CLibraryContent::DeviceFile* CLibraryContent::FindDevice(std::string store
     return nullptr;
 }
 
-void CLibraryContent::CheckFamilies() const
+void CLibraryContent::Check() const
 {
     for (const FamilyFile& family : m_families) {
         for (size_t i = 0; i < family.family.m_entries.size(); ++i)
             CheckEntry(family, i);
+    }
+    for (const DeviceFile& device : m_devices)
+        CheckPictures(device);
+}
+
+bool CLibraryContent::HasFile(const std::string& path) const
+{
+    return std::any_of(m_files.begin(), m_files.end(), [&](const PlainFile& file) { return file.path == path; });
+}
+
+void CLibraryContent::CheckPictures(const DeviceFile& device) const
+{
+    const CObArray& objects = device.device->m_objects;
+    for (size_t k = 0; k < objects.GetSize(); ++k) {
+        auto control = std::dynamic_pointer_cast<CControlDeviceHeader>(objects.GetAt(k));
+        if (!control || control->m_strPicture.empty())
+            continue;
+        std::string path = device.device->m_strManufacturer + "/Image/" + control->m_strPicture;
+        if (!HasFile(path))
+            throw CDescriptionError(device.origin.file, device.path, device.field + ".objects[" + std::to_string(k) + "].picture",
+                                    "names \"" + path + "\", which no image of the descriptions makes");
     }
 }
 

@@ -38,8 +38,9 @@ public:
 
     // Every family entry names data files that are described, its records
     // together give a trip time ("T", or "T_1" and "T_2"), and every formula
-    // of them parses against the variables a device built from the entry has.
-    void CheckFamilies() const;
+    // of them parses against the variables a device built from the entry has;
+    // every picture a control unit names is described.
+    void Check() const;
 
     // Family entries name data files the way libraries made on Windows do,
     // with "\\" between folders; the descriptions write "/".
@@ -54,6 +55,8 @@ public:
 private:
     void ClaimPath(const std::string& path, const CDescriptionField& where);
     void CheckEntry(const FamilyFile& family, size_t index) const;
+    void CheckPictures(const DeviceFile& device) const;
+    bool HasFile(const std::string& path) const;
 
     std::map<std::string, std::string> m_claimedPaths; // lower-case path, its first description
 };

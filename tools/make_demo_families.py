@@ -27,11 +27,14 @@ FUSE_GATES = {
     500: (1780, 3800, 6000, 10600), 630: (2200, 5100, 8060, 14140),
 }
 
-# Margins inside the gates, so that rounding of the stored points never
-# carries a curve across one.
-GATE_MARGIN = 0.05
+# A manufacturer's pre-arcing band is far narrower than the zone the gates
+# leave: the shortest and longest pre-arcing times lie 10 % below and above
+# the nominal curve in current, which keeps ratings 1.6 : 1 apart selective.
+BAND_LOW = 0.9
+BAND_HIGH = 1.1
 ARCING_TIME = 0.004  # s, added to the longest pre-arcing time for total clearing
-POINTS_BETWEEN = 4   # points drawn between neighbouring gates
+POINTS_BETWEEN = 4   # points drawn between neighbouring anchors
+SHORTEST = 0.004     # s; the I2t region runs on below the graph's 0.01 s
 
 
 def conventional_time(rating):
@@ -75,40 +78,41 @@ def pchip_points(anchors):
     return points
 
 
-def fuse_tables(rating):
+def nominal_table(rating):
+    """The nominal pre-arcing curve runs through the middle of each gate
+    pair: at the conventional time between the conventional currents, at about
+    7 s between Imin 10 s and Imax 5 s, and at 0.1 s between the 0.1 s gates;
+    below 0.1 s it follows constant I2t."""
     imin10, imax5, imin01, imax01 = FUSE_GATES[rating]
     tc = conventional_time(rating)
-    shortest = 0.004  # s; the I2t region runs on below the graph's 0.01 s
-    fastest = [(1.25 * rating, 3 * tc), (imin10, 10 * (1 + GATE_MARGIN)),
-               (imin01, 0.1 * (1 + GATE_MARGIN)),
-               (imin01 * math.sqrt(0.1 * (1 + GATE_MARGIN) / shortest), shortest)]
-    slowest = [(1.6 * rating, 0.5 * tc), (imax5, 5 * (1 - GATE_MARGIN)),
-               (imax01, 0.1 * (1 - GATE_MARGIN)),
-               (imax01 * math.sqrt(0.1 * (1 - GATE_MARGIN) / shortest), shortest)]
-    return pchip_points(fastest), pchip_points(slowest)
+    at01 = math.sqrt(imin01 * imax01)
+    return pchip_points([(1.32 * rating, 3 * tc), (math.sqrt(1.25 * 1.6) * rating, tc),
+                         (math.sqrt(imin10 * imax5), math.sqrt(10 * 5)), (at01, 0.1),
+                         (at01 * math.sqrt(0.1 / SHORTEST), SHORTEST)])
 
 
+# The band's edges are the nominal curve moved along the current axis.
 FUSE_FORMULAS = {"class": "CFormulaList", "formulas": [
     {"name": "IMIN", "expression": "1.25*IN", "perPoint": False},
-    {"name": "LI", "expression": "LOG10(I)"},
-    {"name": "T_1", "expression": "IIF(IF(I,GT,1.25*IN),POW(10,LOOKUP(PREMIN,LI)),NOT_SET)"},
-    {"name": "TP", "expression": "IIF(IF(I,GE,1.6*IN),POW(10,LOOKUP(PREMAX,LI)),NOT_SET)"},
-    {"name": "T_2", "expression": "IIF(IF(TP,LT,NOT_SET),TP+TARC,NOT_SET)"},
-    {"name": "T", "expression": "IIF(IF(TP,LT,NOT_SET),SQR(T_1*TP),NOT_SET)"},
+    {"name": "MELTS", "expression": "IF(I,GT,1.25*IN)"},
+    {"name": "T_1", "expression": "IIF(MELTS,POW(10,LOOKUP(PRE,LOG10(I/BANDLO))),NOT_SET)"},
+    {"name": "T", "expression": "IIF(MELTS,POW(10,LOOKUP(PRE,LOG10(I))),NOT_SET)"},
+    {"name": "TP", "expression": "IIF(MELTS,POW(10,LOOKUP(PRE,LOG10(I/BANDHI))),NOT_SET)"},
+    {"name": "T_2", "expression": "IIF(MELTS,TP+TARC,NOT_SET)"},
 ]}
 
 
 def fuse_description():
     devices, entries = [], []
     for rating in sorted(FUSE_GATES):
-        fastest, slowest = fuse_tables(rating)
         path = "Vellmark/Devices/gG/VG-%d" % rating
         source = "16 A gates confirmed by a public test" if rating == 16 else \
             "gates of the IEC 60269-1 gG table, checked against the standard's published limits"
         devices.append({
             "file": path, "kind": "Fuse", "family": "VG gG", "name": "VG %d gG" % rating,
-            "description": "gG fuse link %d A, 500 V a.c. Pre-arcing band through the IEC 60269-1 gates "
-                           "(%s); total clearing adds %g ms arcing." % (rating, source, ARCING_TIME * 1000),
+            "description": "gG fuse link %d A, 500 V a.c. Nominal pre-arcing curve through the middle of the "
+                           "IEC 60269-1 gates (%s), band 10 %% either side in current; total clearing adds %g ms "
+                           "arcing." % (rating, source, ARCING_TIME * 1000),
             "partNumber": "VG%03d" % rating,
             "objects": [
                 {"class": "CBreakerDeviceHeader", "timeToBreak": ARCING_TIME, "ratedCurrent": rating,
@@ -117,17 +121,18 @@ def fuse_description():
                 {"class": "CObArray", "objects": [
                     {"class": "CVariable", "name": "IN", "value": rating},
                     {"class": "CVariable", "name": "TARC", "value": ARCING_TIME},
-                    {"class": "CTable", "name": "PREMIN", "text": "log10 A, log10 s: shortest pre-arcing",
-                     "rows": fastest},
-                    {"class": "CTable", "name": "PREMAX", "text": "log10 A, log10 s: longest pre-arcing",
-                     "rows": slowest}]},
+                    {"use": "bandLow"}, {"use": "bandHigh"},
+                    {"class": "CTable", "name": "PRE", "text": "log10 A, log10 s: nominal pre-arcing",
+                     "rows": nominal_table(rating)}]},
                 {"use": "fuseFormulas"}]})
         entries.append({"name": str(rating), "device": path, "id": rating})
     return {
         "comment": "gG fuse links to IEC 60269-1, 16 A to 630 A. Written by tools/make_demo_families.py.",
         "manufacturer": "Vellmark",
         "defaults": dict(CREATED, usage=["LV"]),
-        "shared": {"fuseFormulas": FUSE_FORMULAS},
+        "shared": {"fuseFormulas": FUSE_FORMULAS,
+                   "bandLow": {"class": "CVariable", "name": "BANDLO", "value": BAND_LOW},
+                   "bandHigh": {"class": "CVariable", "name": "BANDHI", "value": BAND_HIGH}},
         "devices": devices,
         "families": [{"type": "Fuse", "name": "VG gG", "date": "2026-12-01", "entries": entries}],
     }

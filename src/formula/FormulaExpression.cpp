@@ -1,5 +1,6 @@
 #include "formula/FormulaExpression.h"
 
+#include "formula/FPException.h"
 #include "formula/FormulaMessages.h"
 #include "formula/FormulaReporter.h"
 #include "formula/FormulaTokenNames.h"
@@ -101,26 +102,40 @@ bool CFormulaExpression::IsRunnable() const
 
 bool CFormulaExpression::Evaluate(double& result)
 {
-    result = kNotSet;
-    if (!IsRunnable()) {
-        if (m_nStatus != FS_NOT_PARSED)
-            m_nStatus = FS_PARSE_FAILED;
-        if (!(m_nMode & kQuiet))
-            ShowError(kNotParsedSentenceId);
-        return false;
-    }
+    if (!IsRunnable()) [[unlikely]]
+        return RefuseToRun(result);
     m_nStatus = FS_EVALUATED;
     m_strFailingPart.clear();
-    FormulaRunFailure failure;
-    if (m_program.Run(result, failure))
+    try {
+        result = m_program.Run();
         return true;
-    m_nStatus = failure.status;
-    m_strFailingPart = std::move(failure.failingPart);
-    m_nErrorStart = m_program.GetCodeStart(failure.code);
-    m_nErrorLength = m_program.GetCodeLength(failure.code);
+    } catch (const CFPException& error) {
+        RecordRunFailure(error.GetFormulaStatus(), m_program.GetFailedCode(), CFormulaProgram::MathsFailingPart(error));
+    } catch (FormulaRunFailure& failure) {
+        RecordRunFailure(failure.status, failure.code, std::move(failure.failingPart));
+    }
+    result = kNotSet;
+    return false;
+}
+
+bool CFormulaExpression::RefuseToRun(double& result)
+{
+    result = kNotSet;
+    if (m_nStatus != FS_NOT_PARSED)
+        m_nStatus = FS_PARSE_FAILED;
+    if (!(m_nMode & kQuiet))
+        ShowError(kNotParsedSentenceId);
+    return false;
+}
+
+void CFormulaExpression::RecordRunFailure(int status, size_t code, std::string failingPart)
+{
+    m_nStatus = status;
+    m_strFailingPart = std::move(failingPart);
+    m_nErrorStart = m_program.GetCodeStart(code);
+    m_nErrorLength = m_program.GetCodeLength(code);
     if (!(m_nMode & kQuiet))
         ShowError(kRunTimeFailureSentenceId);
-    return false;
 }
 
 bool CFormulaExpression::EvaluateInteger(int& result)

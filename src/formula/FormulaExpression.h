@@ -72,6 +72,8 @@ private:
     void CheckEndOfText();
     void CheckStack();
     bool IsRunnable() const;
+    bool RefuseToRun(double& result);
+    void RecordRunFailure(int status, size_t code, std::string failingPart);
 
     std::string m_strText;
     int m_nLength = 0;

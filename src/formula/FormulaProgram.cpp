@@ -138,6 +138,22 @@ bool IsTrue(double value)
 
 } // namespace
 
+CFormulaProgram::CFormulaProgram(const CFormulaProgram& other)
+    : m_codes(other.m_codes), m_codeStarts(other.m_codeStarts), m_codeLengths(other.m_codeLengths),
+      m_constants(other.m_constants), m_variables(other.m_variables), m_tables(other.m_tables),
+      m_lists(other.m_lists)
+{
+    if (!other.m_steps.empty())
+        Compile();
+}
+
+CFormulaProgram& CFormulaProgram::operator=(const CFormulaProgram& other)
+{
+    if (this != &other)
+        *this = CFormulaProgram(other);
+    return *this;
+}
+
 void CFormulaProgram::Clear()
 {
     m_codes.clear();
@@ -207,11 +223,11 @@ void CFormulaProgram::SetFunction(Step& step, uint32_t word)
     if (!function)
         return;
     if (function->bessel)
-        step.function.bessel = function->bessel;
+        step.data.bessel = function->bessel;
     else if (function->binary)
-        step.function.binary = function->binary;
+        step.data.binary = function->binary;
     else
-        step.function.unary = function->unary;
+        step.data.unary = function->unary;
 }
 
 CFormulaProgram::Op CFormulaProgram::TwoOperandOp(uint32_t word)
@@ -255,26 +271,34 @@ CFormulaProgram::Op CFormulaProgram::SimpleOp(uint32_t word)
     return Op::Maths;
 }
 
+const double* CFormulaProgram::Operand(uint32_t word, Cursors& cursors) const
+{
+    return word == FT_VALUE ? &m_constants[cursors.constant++] : m_variables[cursors.variable++];
+}
+
+// A constant or variable is read in place by the operation that takes it:
+// "p q op" becomes one step that pushes p op q, and "p op" one that applies
+// op to the top of the stack and p.
 CFormulaProgram::Step CFormulaProgram::CompileOperand(size_t& index, Cursors& cursors) const
 {
-    bool constant = m_codes[index] == FT_VALUE;
+    auto isOperand = [this](size_t i) {
+        return i < m_codes.size() && (m_codes[i] == FT_VALUE || m_codes[i] == FT_VARIABLE);
+    };
+    auto isTwoOperand = [this](size_t i) { return i < m_codes.size() && TakesTwoOperands(m_codes[i]); };
     Step step{};
-    step.kind = static_cast<uint8_t>(m_codes[index]);
-    step.code = static_cast<uint32_t>(index);
-    if (constant)
-        step.operand.constant = m_constants[cursors.constant++];
-    else
-        step.operand.variable = m_variables[cursors.variable++];
-    step.op = constant ? Op::PushConstant : Op::PushVariable;
-    if (index + 1 < m_codes.size() && TakesTwoOperands(m_codes[index + 1])) {
-        // The enumeration lists each two-operand operation before its forms
-        // with a constant and with a variable right operand.
-        uint32_t word = m_codes[++index];
-        step.kind = static_cast<uint8_t>(word);
-        step.code = static_cast<uint32_t>(index);
-        step.op = static_cast<Op>(static_cast<int>(TwoOperandOp(word)) + (constant ? 1 : 2));
-        SetFunction(step, word);
+    step.first = Operand(m_codes[index], cursors);
+    int form = 0;
+    if (isOperand(index + 1) && isTwoOperand(index + 2)) {
+        step.second = Operand(m_codes[++index], cursors);
+        form = 2;
+    } else if (isTwoOperand(index + 1)) {
+        form = 1;
     }
+    uint32_t word = m_codes[form == 0 ? index : ++index];
+    step.kind = static_cast<uint8_t>(word);
+    step.code = static_cast<uint32_t>(index);
+    step.op = form == 0 ? Op::Push : static_cast<Op>(static_cast<int>(TwoOperandOp(word)) + form);
+    SetFunction(step, word);
     return step;
 }
 
@@ -288,11 +312,11 @@ CFormulaProgram::Step CFormulaProgram::CompileStep(size_t& index, Cursors& curso
     step.code = static_cast<uint32_t>(index);
     step.op = SimpleOp(word);
     if (word == FT_LOOKUP_TABLE)
-        step.operand.table = m_tables[cursors.table++];
+        step.data.table = m_tables[cursors.table++];
     else if (word == FT_LOOKUP_LIST)
-        step.operand.list = m_lists[cursors.list++];
+        step.data.list = m_lists[cursors.list++];
     else if (HasCountWord(word))
-        step.operand.count = m_codes[++index];
+        step.data.count = m_codes[++index];
     SetFunction(step, word);
     return step;
 }
@@ -380,12 +404,12 @@ double CFormulaProgram::Bessel(const Step& step, double order, double x)
     int n = SaturatingToInt32(order);
     if (n < -kLargestBesselOrder || n > kLargestBesselOrder)
         RaiseMathsError(step, CFPException::domainError, order, x);
-    return Maths(step, order, x, step.function.bessel(n, x));
+    return Maths(step, order, x, step.data.bessel(n, x));
 }
 
 double CFormulaProgram::ListElement(const Step& step, double x) const
 {
-    const ListValues& values = *step.operand.list;
+    const ListValues& values = *step.data.list;
     double index = std::floor(x + 0.5);
     if (!(index >= 0.0))
         FailStep(step, FS_INDEX_NEGATIVE, Format("LOOKUP(listname,%d)", SaturatingToInt32(index)));
@@ -397,7 +421,7 @@ double CFormulaProgram::ListElement(const Step& step, double x) const
 
 // The top of the stack is held in `top`; the values below it are stored from
 // m_stack[1] up, and m_stack[0] takes the meaningless top of an empty stack.
-double CFormulaProgram::Execute()
+double CFormulaProgram::Run()
 {
     double* const base = m_stack.data();
     double* below = base;
@@ -405,24 +429,29 @@ double CFormulaProgram::Execute()
     for (const Step* step = m_steps.data();; ++step) {
         const Step& s = *step;
         switch (s.op) {
-        case Op::PushConstant: *below++ = top; top = s.operand.constant; break;
-        case Op::PushVariable: *below++ = top; top = *s.operand.variable; break;
+        case Op::Push: *below++ = top; top = *s.first; break;
         case Op::Add: { double a = *--below; top = Sum(s, a, top); break; }
-        case Op::AddConstant: top = Sum(s, top, s.operand.constant); break;
-        case Op::AddVariable: top = Sum(s, top, *s.operand.variable); break;
+        case Op::AddOperand: top = Sum(s, top, *s.first); break;
+        case Op::PushAdd: *below++ = top; top = Sum(s, *s.first, *s.second); break;
         case Op::Subtract: { double a = *--below; top = Difference(s, a, top); break; }
-        case Op::SubtractConstant: top = Difference(s, top, s.operand.constant); break;
-        case Op::SubtractVariable: top = Difference(s, top, *s.operand.variable); break;
+        case Op::SubtractOperand: top = Difference(s, top, *s.first); break;
+        case Op::PushSubtract: *below++ = top; top = Difference(s, *s.first, *s.second); break;
         case Op::Multiply: { double a = *--below; top = Product(s, a, top); break; }
-        case Op::MultiplyConstant: top = Product(s, top, s.operand.constant); break;
-        case Op::MultiplyVariable: top = Product(s, top, *s.operand.variable); break;
+        case Op::MultiplyOperand: top = Product(s, top, *s.first); break;
+        case Op::PushMultiply: *below++ = top; top = Product(s, *s.first, *s.second); break;
         case Op::Divide: { double a = *--below; top = Quotient(s, a, top); break; }
-        case Op::DivideConstant: top = Quotient(s, top, s.operand.constant); break;
-        case Op::DivideVariable: top = Quotient(s, top, *s.operand.variable); break;
-        case Op::Maths: top = Maths(s, top, 0.0, s.function.unary(top)); break;
-        case Op::Maths2: { double a = *--below; top = Maths(s, a, top, s.function.binary(a, top)); break; }
-        case Op::Maths2Constant: { double b = s.operand.constant; top = Maths(s, top, b, s.function.binary(top, b)); break; }
-        case Op::Maths2Variable: { double b = *s.operand.variable; top = Maths(s, top, b, s.function.binary(top, b)); break; }
+        case Op::DivideOperand: top = Quotient(s, top, *s.first); break;
+        case Op::PushDivide: *below++ = top; top = Quotient(s, *s.first, *s.second); break;
+        case Op::Maths2: { double a = *--below; top = Maths(s, a, top, s.data.binary(a, top)); break; }
+        case Op::Maths2Operand: { double b = *s.first; top = Maths(s, top, b, s.data.binary(top, b)); break; }
+        case Op::PushMaths2: {
+            double a = *s.first;
+            double b = *s.second;
+            *below++ = top;
+            top = Maths(s, a, b, s.data.binary(a, b));
+            break;
+        }
+        case Op::Maths: top = Maths(s, top, 0.0, s.data.unary(top)); break;
         case Op::Bessel: { double a = *--below; top = Bessel(s, a, top); break; }
         case Op::Negate: top = -top; break;
         case Op::Abs: top = std::fabs(top); break;
@@ -451,14 +480,14 @@ double CFormulaProgram::Execute()
             break;
         }
         case Op::Max:
-            for (uint32_t i = 1; i < s.operand.count; ++i)
+            for (uint32_t i = 1; i < s.data.count; ++i)
                 top = std::max(*--below, top);
             break;
         case Op::Min:
-            for (uint32_t i = 1; i < s.operand.count; ++i)
+            for (uint32_t i = 1; i < s.data.count; ++i)
                 top = std::min(*--below, top);
             break;
-        case Op::LookupTable: top = Interpolate(*s.operand.table, top); break;
+        case Op::LookupTable: top = Interpolate(*s.data.table, top); break;
         case Op::LookupList: top = ListElement(s, top); break;
         case Op::Assert:
             if (top > -0.5 && top < 0.5)
@@ -468,20 +497,6 @@ double CFormulaProgram::Execute()
         case Op::End: return below - base == 1 ? top : base[1];
         }
     }
-}
-
-bool CFormulaProgram::Run(double& result, FormulaRunFailure& failure)
-{
-    try {
-        result = Execute();
-        return true;
-    } catch (const CFPException& error) {
-        failure = {error.GetFormulaStatus(), m_failedCode, MathsFailingPart(error)};
-    } catch (FormulaRunFailure& stepFailure) {
-        failure = std::move(stepFailure);
-    }
-    result = kNotSet;
-    return false;
 }
 
 std::string CFormulaProgram::MathsFailingPart(const CFPException& error)

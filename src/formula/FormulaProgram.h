@@ -28,6 +28,13 @@ public:
     using TableRows = std::vector<CDpoint>;
     using ListValues = std::vector<double>;
 
+    CFormulaProgram() = default;
+    // Steps point at the program's own constants, so a copy compiles afresh.
+    CFormulaProgram(const CFormulaProgram& other);
+    CFormulaProgram& operator=(const CFormulaProgram& other);
+    CFormulaProgram(CFormulaProgram&&) noexcept = default;
+    CFormulaProgram& operator=(CFormulaProgram&&) noexcept = default;
+
     void Clear();
     void Emit(uint32_t word, int start, int length);
     void AddConstant(double value) { m_constants.push_back(value); }
@@ -40,22 +47,31 @@ public:
     std::optional<size_t> FindStackFault() const;
     // Builds the steps and sizes the stack; the program must have no stack fault.
     void Compile();
-    // Runs the compiled program. ASSERT on a false condition ends the run with
-    // the value that means "not set".
-    bool Run(double& result, FormulaRunFailure& failure);
+    // Runs the compiled program and gives its value. ASSERT on a false
+    // condition ends the run with the value that means "not set". A maths
+    // error raises CFPException, any other failure FormulaRunFailure.
+    double Run();
+    // The code word of the step that raised the last CFPException.
+    size_t GetFailedCode() const { return m_failedCode; }
+    // The text naming the part of the formula that raised the error.
+    static std::string MathsFailingPart(const CFPException& error);
 
     size_t GetCodeCount() const { return m_codes.size(); }
     int GetCodeStart(size_t code) const { return static_cast<int>(m_codeStarts.at(code)); }
     int GetCodeLength(size_t code) const { return static_cast<int>(m_codeLengths.at(code)); }
 
 private:
+    // Each two-operand operation comes in three forms, listed in this order:
+    // both operands on the stack; the right one from a variable or constant;
+    // both from variables or constants, the result pushed.
     enum class Op : uint8_t {
-        PushConstant, PushVariable,
-        Add, AddConstant, AddVariable,
-        Subtract, SubtractConstant, SubtractVariable,
-        Multiply, MultiplyConstant, MultiplyVariable,
-        Divide, DivideConstant, DivideVariable,
-        Maths, Maths2, Maths2Constant, Maths2Variable, Bessel,
+        Push,
+        Add, AddOperand, PushAdd,
+        Subtract, SubtractOperand, PushSubtract,
+        Multiply, MultiplyOperand, PushMultiply,
+        Divide, DivideOperand, PushDivide,
+        Maths2, Maths2Operand, PushMaths2,
+        Maths, Bessel,
         Negate, Abs, Ceil, Floor, Round, Trunc, Deg, Rad,
         Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual,
         Iif, Between, Max, Min, LookupTable, LookupList, Assert, End,
@@ -68,18 +84,17 @@ private:
         Op op;
         uint8_t kind;  // token kind of the operation, named in failure texts
         uint32_t code; // code word whose token is marked when the step fails
-        union {
-            double constant;
-            const double* variable;
-            uint32_t count;
-            const TableRows* table;
-            const ListValues* list;
-        } operand;
+        // Operands read in place: a bound variable's value or a constant.
+        const double* first;
+        const double* second;
         union {
             Unary unary;
             Binary binary;
             OrderAndValue bessel;
-        } function;
+            const TableRows* table;
+            const ListValues* list;
+            uint32_t count;
+        } data;
     };
 
     // Positions in the constants, variables, tables and lists while compiling.
@@ -94,9 +109,9 @@ private:
     static Op TwoOperandOp(uint32_t word);
     static Op SimpleOp(uint32_t word);
     static void SetFunction(Step& step, uint32_t word);
+    const double* Operand(uint32_t word, Cursors& cursors) const;
     Step CompileOperand(size_t& index, Cursors& cursors) const;
     Step CompileStep(size_t& index, Cursors& cursors) const;
-    double Execute();
     [[noreturn]] void RaiseMathsError(const Step& step, int errorType, double first, double second);
     [[noreturn]] void FailStep(const Step& step, int status, std::string failingPart) const;
     void CheckMaths(const Step& step, double first, double second);
@@ -108,7 +123,6 @@ private:
     double ListElement(const Step& step, double x) const;
     double Maths(const Step& step, double first, double second, double result);
     double Bessel(const Step& step, double order, double x);
-    static std::string MathsFailingPart(const CFPException& error);
 
     std::vector<uint32_t> m_codes;
     std::vector<uint32_t> m_codeStarts;

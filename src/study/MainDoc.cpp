@@ -390,7 +390,7 @@ void CMainDoc::FillDeviceCombo(const std::optional<std::string>& name)
     bases.ResetContent();
     m_voltageLevels.clear();
 
-    WalkChain();
+    WalkChain(rememberedBase);
     for (size_t i = 0; i < m_items.GetSize(); ++i) {
         if (auto* device = dynamic_cast<const CDeviceInstance*>(m_items.GetAt(i).get()))
             devices.AddString(device->m_strReference, static_cast<intptr_t>(i));
@@ -424,9 +424,8 @@ void CMainDoc::FillAnalysisTypeCombo()
     types.SetCurSel(m_nAnalysisType - 1);
 }
 
-void CMainDoc::WalkChain()
+void CMainDoc::WalkChain(double base)
 {
-    double base = GetVoltageBaseValue();
     ChainState state{base, base};
     m_voltageLevels.clear();
     for (size_t i = 0; i < m_items.GetSize(); ++i) {
@@ -568,7 +567,7 @@ bool CMainDoc::OpenFromFile(CFile& file)
     SetModifiedFlag(true);
     // The stored voltage base is an index into the levels of the chain: bring
     // them back before anything picks a base from them.
-    WalkChain();
+    WalkChain(GetVoltageBaseValue());
     SelectCurrentDevice();
     return true;
 }

@@ -132,7 +132,8 @@ private:
     void AfterChainChange();
     // Takes the item out of the array; null for an index outside it.
     CObArray::Element DetachItem(int index);
-    void WalkChain();
+    // Starts from the base value taken before the levels were emptied.
+    void WalkChain(double base);
     void FeedPreviousDevice(size_t index, double voltage, int32_t phases, bool slashRatingSuits);
     void StoreStudy(CArchive& ar);
     void LoadStudy(CArchive& ar);

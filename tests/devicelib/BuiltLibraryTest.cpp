@@ -1,6 +1,7 @@
 // What the build wrote is a library the program can use: every file reads and
 // saves again byte for byte, every family entry loads as a study loads it, and
 // the pictures and documents the records name are there.
+#include "DemoDevice.h"
 #include "DemoLibrary.h"
 
 #include "framework/MemFile.h"
@@ -111,5 +112,20 @@ TEST(BuiltLibraryTest, PictureIsAnEightBitWindowsBitmap)
         uint32_t width = word(18, 4), height = word(22, 4), colours = word(46, 4);
         EXPECT_EQ(word(10, 4), 54u + 4u * colours);
         EXPECT_EQ(bytes.size(), 54u + 4u * colours + ((width + 3u) & ~3u) * height);
+    }
+}
+
+// Curves may be drawn before the keypad form has put the settings in: no
+// formula may then fail, or the program would drop the device from the study.
+TEST(BuiltLibraryTest, EveryDeviceEvaluatesBeforeItsSettingsAreApplied)
+{
+    for (const std::string& path : DemoLibrary::FilesWithExtension(".fam")) {
+        std::unique_ptr<CFamily> family = DemoLibrary::ReadFamily(path);
+        for (const CFamilyEntry& entry : family->m_entries) {
+            SCOPED_TRACE(path + " " + entry.m_strName);
+            DemoDevice device(path, entry.m_strName, DemoDevice::Settings::asBuilt);
+            for (double current : {0.01, 1.0, 1000.0, 1e6})
+                EXPECT_NO_THROW(device.EvaluateAt(current)) << current << " A";
+        }
     }
 }

@@ -61,7 +61,7 @@ std::unique_ptr<CFormulaExpression> Parsed(const std::string& text, const CObArr
 
 } // namespace
 
-DemoDevice::DemoDevice(const std::string& familyPath, const std::string& entryName)
+DemoDevice::DemoDevice(const std::string& familyPath, const std::string& entryName, Settings settings)
 {
     std::unique_ptr<CFamily> family = DemoLibrary::ReadFamily(familyPath);
     const CFamilyEntry* entry = nullptr;
@@ -90,7 +90,8 @@ DemoDevice::DemoDevice(const std::string& familyPath, const std::string& entryNa
             }
         }
     }
-    ApplySettings();
+    if (settings == Settings::applied)
+        ApplySettings();
 }
 
 void DemoDevice::ApplySettings()

@@ -15,8 +15,12 @@ class CKeypadEntry;
 
 class DemoDevice {
 public:
+    enum class Settings { applied, asBuilt };
+
     // The entry of that name in the family file (relative to the library).
-    DemoDevice(const std::string& familyPath, const std::string& entryName);
+    // With Settings::asBuilt the keypad values stay at 0, as the instance
+    // builds them, until a setting is chosen.
+    DemoDevice(const std::string& familyPath, const std::string& entryName, Settings settings = Settings::applied);
 
     // The value of every result at this current, in amperes.
     void EvaluateAt(double current);

@@ -41,6 +41,15 @@ std::vector<BadCase> BadCases()
 {
     return {
         {"not JSON", "{\"manufacturer\": ", "", "", "is not valid JSON"},
+        {"picture rows of unequal width",
+         R"({"manufacturer": "M", "images": [{"file": "a.bmp", "palette": {"k": [0, 0, 0]}, "pixels": ["kk", "k"]}]})", "",
+         "images[0].pixels[1]", "same, non-zero number"},
+        {"picture pixel without a colour",
+         R"({"manufacturer": "M", "images": [{"file": "a.bmp", "palette": {"k": [0, 0, 0]}, "pixels": ["kx"]}]})", "",
+         "images[0].pixels[0]", "no palette colour"},
+        {"shared object that uses itself",
+         R"({"manufacturer": "M", "shared": {"a": {"use": "a"}}, "devices": [{"file": "M/X", "kind": "Fuse", "objects": [{"use": "a"}]}]})",
+         "M/X", "shared.a.use", "too deeply"},
         {"unknown top field", R"({"manufacturer": "M", "device": []})", "", "device", "unknown field"},
         {"manufacturer leaves the folder", R"({"manufacturer": ".."})", "", "manufacturer", "plain file or folder name"},
         {"data file outside the library", Description(R"({"file": "../x", "kind": "Fuse", "objects": []})"), "",
@@ -89,6 +98,8 @@ std::vector<BadCase> BadCases()
          WithObject(R"({"class": "CKeypad", "entries": [{"caption": "X", "value": "X", "position": "XP", "tip": "X*(2",
                       "datasets": [[{"class": "CVariable", "name": "A", "value": 1}]]}]})"),
          "M/D/F16", "devices[0].objects[2].entries[0].tip", "too many open parentheses"},
+        {"picture nobody draws", WithObject(R"({"class": "CControlDeviceHeader", "picture": "front.bmp"})"), "M/D/F16",
+         "devices[0].objects[2].picture", "no image"},
         {"entry without a trip time",
          Description(R"({"file": "M/D/F16", "kind": "Fuse", "objects": [{"class": "CFormulaList", "formulas": [
                        {"name": "T_1", "expression": "1"}]}]})"),
@@ -105,7 +116,7 @@ TEST(DescriptionErrorTest, NamesTheFileTheDeviceAndTheField)
         CLibraryContent content;
         try {
             CDescriptionReader(content).ReadText(bad.description, "bad.json");
-            content.CheckFamilies();
+            content.Check();
             ADD_FAILURE() << "accepted";
         } catch (const CDescriptionError& error) {
             EXPECT_EQ(error.m_strFile, "bad.json");
@@ -127,7 +138,7 @@ TEST(DescriptionErrorTest, GoodDescriptionPasses)
 {
     CLibraryContent content;
     CDescriptionReader(content).ReadText(Description(kGoodDevice), "good.json");
-    content.CheckFamilies();
+    content.Check();
     ASSERT_EQ(content.m_families.size(), 1u);
     EXPECT_EQ(content.m_families[0].path, "M/Family/Fuse/F.fam");
     EXPECT_EQ(content.m_families[0].family.m_entries.at(0).m_strDeviceFile, "M\\D\\F16");

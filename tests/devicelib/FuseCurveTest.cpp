@@ -69,3 +69,22 @@ TEST(FuseCurveTest, BandsAreOrderedAndFallWithCurrent)
         EXPECT_DOUBLE_EQ(fuse.Get("IMIN"), 1.25 * gates.rating);
     }
 }
+
+// A fuse 1.6 times the rating of the one below it (two steps of the rating
+// series) melts only after the smaller one has cleared, at every current
+// where the smaller one clears within the graph's range.
+TEST(FuseCurveTest, RatingsOnePointSixApartAreSelective)
+{
+    for (size_t down = 0; down + 2 < std::size(kGates); ++down) {
+        double small = kGates[down].rating, large = kGates[down + 2].rating;
+        SCOPED_TRACE(std::to_string(large) + " A above " + std::to_string(small) + " A");
+        DemoDevice downstream(kFuses, std::to_string(static_cast<int>(small)));
+        DemoDevice upstream(kFuses, std::to_string(static_cast<int>(large)));
+        for (double current = 1.26 * small; current < 1000 * small; current *= 1.02) {
+            double clears = downstream.At(current, "T_2");
+            if (clears < 0.01)
+                break;
+            EXPECT_GT(upstream.At(current, "T_1"), clears) << current << " A";
+        }
+    }
+}

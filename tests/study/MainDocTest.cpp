@@ -458,6 +458,25 @@ TEST_F(StudyTest, VoltageBaseMovesToTheClosestLevel)
     EXPECT_EQ(combos.voltageBase.GetCurrentText(), "11000");
 }
 
+TEST_F(StudyTest, WalkStartsFromTheBaseChosenBeforeIt)
+{
+    // A device ahead of every supply sees the chosen base, and so does the
+    // transformer's primary when nothing before it sets a voltage.
+    CDeviceInstance& head = AddDevice("Q0", 12000.0);
+    auto transformer = Transformer(400.0);
+    doc.m_items.Add(transformer);
+    doc.m_items.Add(Source(11000.0));
+    doc.FillDeviceCombo();
+    EXPECT_EQ(head.m_dVoltage, 400.0) << "the first walk starts from the default level";
+    EXPECT_EQ(doc.m_voltageLevels, (std::vector<int32_t>{400, 11000}));
+    doc.m_nVoltageBase = 1; // 11000 V chosen
+    doc.FillDeviceCombo();
+    EXPECT_EQ(head.m_dVoltage, 11000.0);
+    EXPECT_EQ(head.m_dSystemVoltage, 11000.0);
+    EXPECT_EQ(transformer->m_dPrimaryVoltage, 11000.0);
+    EXPECT_EQ(doc.m_nVoltageBase, 1);
+}
+
 TEST_F(StudyTest, AnalysisTypeCombo)
 {
     doc.m_nAnalysisType = CMainDoc::kEarthFault;
