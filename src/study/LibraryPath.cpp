@@ -22,7 +22,9 @@ bool HasDriveLetter(std::string_view name)
     return name.size() >= 2 && name[1] == ':';
 }
 
-// The parts of a relative name; "." and empty parts say nothing and are dropped.
+// The parts of a relative name. A folder named "." or "" says nothing and is
+// dropped; the last part is the file's own name and stays as written, so that
+// the extension joins it even when it is empty.
 std::vector<std::string> SplitRelativeName(std::string_view name)
 {
     std::string unified(name);
@@ -41,12 +43,10 @@ std::vector<std::string> SplitRelativeName(std::string_view name)
         std::string part = unified.substr(start, end - start);
         if (part == "..")
             RefusePath(name);
-        if (!part.empty() && part != ".")
+        if (end == unified.size() || (!part.empty() && part != "."))
             parts.push_back(std::move(part));
         start = end + 1;
     }
-    if (parts.empty())
-        RefusePath(name);
     return parts;
 }
 

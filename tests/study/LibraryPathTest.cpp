@@ -32,6 +32,16 @@ TEST(LibraryPath, MatchesFoldersAndFilesWithoutRegardToCase)
     EXPECT_EQ(ResolveLibraryPath(library.Folder(), "Orvane/./Fuses//GG63.dev"), library.PathOf("Orvane/Fuses/GG63.dev"));
 }
 
+TEST(LibraryPath, TheExtensionJoinsTheLastPartAsWritten)
+{
+    // A name ending in a separator names the file that is the bare extension.
+    SmallDeviceLibrary library;
+    library.WriteBytes("Orvane/.Dev", "x");
+    library.WriteBytes("Orvane.Dev", "x");
+    EXPECT_EQ(ResolveLibraryPath(library.Folder(), "Orvane\\", ".Dev"), library.PathOf("Orvane/.Dev"));
+    EXPECT_EQ(ResolveLibraryPath(library.Folder(), "Orvane\\.", ".Dev"), library.PathOf("Orvane/..Dev"));
+}
+
 TEST(LibraryPath, KeepsAMissingPartAsWrittenSoTheOpenReportsIt)
 {
     SmallDeviceLibrary library;
