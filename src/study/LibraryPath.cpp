@@ -2,6 +2,7 @@
 
 #include "framework/FileException.h"
 #include "framework/StringUtil.h"
+#include "framework/TextEncoding.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -51,15 +52,20 @@ std::vector<std::string> SplitRelativeName(std::string_view name)
 }
 
 // The entry of folder spelled like part: the exact spelling when it exists,
-// else the first that differs only in case, else part itself.
+// else the first that differs only in case, else part itself. Names copied
+// from Windows arrive in UTF-8, while part is in the program's code page, so
+// either spelling is taken.
 std::string MatchEntry(const fs::path& folder, const std::string& part)
 {
+    const std::string copied = Windows1252ToUtf8(part);
     std::error_code error;
-    if (fs::exists(folder / part, error))
-        return part;
+    for (const std::string* spelling : {&part, &copied}) {
+        if (fs::exists(folder / *spelling, error))
+            return *spelling;
+    }
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         std::string entry = it->path().filename().string();
-        if (EqualsNoCase(entry, part))
+        if (EqualsNoCase(entry, part) || EqualsNoCase(entry, copied))
             return entry;
     }
     return part;
