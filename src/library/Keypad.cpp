@@ -18,8 +18,16 @@ bool CKeypad::StartsSection(size_t row) const
 {
     if (row >= m_entries.size())
         return false;
-    CKeypadEntry::Section section = m_entries[row].GetSection();
-    if (section == CKeypadEntry::Section::none)
+    int32_t section = m_entries[row].GetSectionBits();
+    int32_t previous = row == 0 ? 0 : m_entries[row - 1].GetSectionBits();
+    if (section == previous)
         return false;
-    return row == 0 || m_entries[row - 1].GetSection() != section;
+    switch (m_entries[row].GetSection()) {
+    case CKeypadEntry::Section::none:
+        return false;
+    case CKeypadEntry::Section::earthFault:
+        return (previous & CKeypadEntry::kEarthFaultBits) == 0;
+    default:
+        return true;
+    }
 }

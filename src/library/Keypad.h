@@ -13,9 +13,10 @@ public:
 
     CKeypadEntry& AddEntry(CKeypadEntry entry);
     size_t GetCount() const { return m_entries.size(); }
-    // Whether the form shows a section heading before this row: the row opens
-    // a section that the row above is not in. The three earth-fault masks
-    // share one section, so consecutive earth-fault rows have one heading.
+    // Whether the form shows a section heading before this row: the row's
+    // section bits differ from those of the row above and name a section.
+    // Earth-fault rows show none after a row with any earth-fault bit, so
+    // consecutive earth-fault rows have one heading.
     bool StartsSection(size_t row) const;
 
     std::vector<CKeypadEntry> m_entries;

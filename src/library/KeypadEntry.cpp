@@ -152,7 +152,7 @@ std::string CKeypadEntry::GetDatasetRefusal(int32_t n) const
 
 CKeypadEntry::Section CKeypadEntry::GetSection() const
 {
-    switch (m_nMask & 0xFF00) {
+    switch (GetSectionBits()) {
     case 0x100:
         return Section::overload;
     case 0x200:

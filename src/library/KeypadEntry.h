@@ -63,6 +63,9 @@ public:
     // other section values have no heading.
     enum class Section { none, overload, selectiveShortCircuit, instantaneousShortCircuit, earthFault };
     Section GetSection() const;
+    static constexpr int32_t kSectionBits = 0xFF00;
+    static constexpr int32_t kEarthFaultBits = 0x7000;
+    int32_t GetSectionBits() const { return m_nMask & kSectionBits; }
 
     // The position the setting starts with.
     int32_t GetStartPosition() const { return m_nInitialPosition == -1 ? 0 : m_nInitialPosition; }

@@ -2,6 +2,7 @@
 
 #include "framework/FileException.h"
 #include "framework/StringUtil.h"
+#include "framework/TextEncoding.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -22,7 +23,9 @@ bool HasDriveLetter(std::string_view name)
     return name.size() >= 2 && name[1] == ':';
 }
 
-// The parts of a relative name; "." and empty parts say nothing and are dropped.
+// The parts of a relative name. A folder named "." or "" says nothing and is
+// dropped; the last part is the file's own name and stays as written, so that
+// the extension joins it even when it is empty.
 std::vector<std::string> SplitRelativeName(std::string_view name)
 {
     std::string unified(name);
@@ -41,25 +44,28 @@ std::vector<std::string> SplitRelativeName(std::string_view name)
         std::string part = unified.substr(start, end - start);
         if (part == "..")
             RefusePath(name);
-        if (!part.empty() && part != ".")
+        if (end == unified.size() || (!part.empty() && part != "."))
             parts.push_back(std::move(part));
         start = end + 1;
     }
-    if (parts.empty())
-        RefusePath(name);
     return parts;
 }
 
 // The entry of folder spelled like part: the exact spelling when it exists,
-// else the first that differs only in case, else part itself.
+// else the first that differs only in case, else part itself. Names copied
+// from Windows arrive in UTF-8, while part is in the program's code page, so
+// either spelling is taken.
 std::string MatchEntry(const fs::path& folder, const std::string& part)
 {
+    const std::string copied = Windows1252ToUtf8(part);
     std::error_code error;
-    if (fs::exists(folder / part, error))
-        return part;
+    for (const std::string* spelling : {&part, &copied}) {
+        if (fs::exists(folder / *spelling, error))
+            return *spelling;
+    }
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         std::string entry = it->path().filename().string();
-        if (EqualsNoCase(entry, part))
+        if (EqualsNoCase(entry, part) || EqualsNoCase(entry, copied))
             return entry;
     }
     return part;

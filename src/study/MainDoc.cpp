@@ -421,7 +421,8 @@ void CMainDoc::FillAnalysisTypeCombo()
     types.ResetContent();
     types.AddString("Overcurrent", kOvercurrent);
     types.AddString("Earth Fault", kEarthFault);
-    types.SetCurSel(m_nAnalysisType - 1);
+    // The type comes from the file; only 1 and 2 have a line.
+    types.SetCurSel(m_nAnalysisType > 0 ? m_nAnalysisType - 1 : CComboModel::kNone);
 }
 
 void CMainDoc::WalkChain(double base)

@@ -130,6 +130,10 @@ TEST(Keypad, SectionHeadingsOpenEachRunOfRowsInOneSection)
         {0x0300, false},                  // not a section value
         {0x2000, true},  {0x2000, false}, {0x2000, false}, {0x4000, false}, {0x1000, false}, // earth fault
         {0x0100, true},
+        // After a section value holding earth-fault bits, earth-fault rows
+        // show no heading of their own.
+        {0x3000, false}, {0x1000, false}, {0x1100, false}, {0x2000, false},
+        {0x0500, false}, {0x4000, true},
     };
     CKeypad keypad;
     for (const Row& row : rows) {

@@ -32,6 +32,27 @@ TEST(LibraryPath, MatchesFoldersAndFilesWithoutRegardToCase)
     EXPECT_EQ(ResolveLibraryPath(library.Folder(), "Orvane/./Fuses//GG63.dev"), library.PathOf("Orvane/Fuses/GG63.dev"));
 }
 
+TEST(LibraryPath, FindsAFileWhoseNonAsciiNameWasCopiedAsUtf8)
+{
+    // Family entries spell names in the program's single-byte code page.
+    SmallDeviceLibrary library;
+    library.WriteBytes("L\xC3\xA9grand/Fus\xC3\xA9 63.Dev", "x");
+    library.WriteBytes("Orvane/Fus\xE9.Dev", "x");
+    EXPECT_EQ(ResolveLibraryPath(library.Folder(), "L\xE9GRAND\\fus\xE9 63", ".Dev"),
+              library.PathOf("L\xC3\xA9grand/Fus\xC3\xA9 63.Dev"));
+    EXPECT_EQ(ResolveLibraryPath(library.Folder(), "Orvane\\Fus\xE9", ".Dev"), library.PathOf("Orvane/Fus\xE9.Dev"));
+}
+
+TEST(LibraryPath, TheExtensionJoinsTheLastPartAsWritten)
+{
+    // A name ending in a separator names the file that is the bare extension.
+    SmallDeviceLibrary library;
+    library.WriteBytes("Orvane/.Dev", "x");
+    library.WriteBytes("Orvane.Dev", "x");
+    EXPECT_EQ(ResolveLibraryPath(library.Folder(), "Orvane\\", ".Dev"), library.PathOf("Orvane/.Dev"));
+    EXPECT_EQ(ResolveLibraryPath(library.Folder(), "Orvane\\.", ".Dev"), library.PathOf("Orvane/..Dev"));
+}
+
 TEST(LibraryPath, KeepsAMissingPartAsWrittenSoTheOpenReportsIt)
 {
     SmallDeviceLibrary library;

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 using namespace study_test;
@@ -483,9 +484,12 @@ TEST_F(StudyTest, AnalysisTypeCombo)
     doc.FillAnalysisTypeCombo();
     EXPECT_EQ(combos.analysisType.GetCurrentText(), "Earth Fault");
     EXPECT_EQ(combos.analysisType.GetItemData(0), 1);
-    doc.m_nAnalysisType = 7;
-    doc.FillAnalysisTypeCombo();
-    EXPECT_EQ(combos.analysisType.GetCurSel(), CComboModel::kNone);
+    // A damaged study can hold any number here.
+    for (int32_t type : {7, 0, INT32_MIN}) {
+        doc.m_nAnalysisType = type;
+        doc.FillAnalysisTypeCombo();
+        EXPECT_EQ(combos.analysisType.GetCurSel(), CComboModel::kNone) << type;
+    }
 }
 
 TEST_F(StudyTest, NewStudyHoldsOneSourceAndIsNeverOfferedForSavingWithoutDevices)

@@ -263,6 +263,21 @@ TEST_F(StudyFileTest, BandSettingsOpenFromVersionFour)
     EXPECT_TRUE(Open(doc, spec.Build()).ok);
 }
 
+TEST_F(StudyFileTest, OpeningRecomputesTransformerFaultCurrents)
+{
+    auto stale = std::make_shared<CTransformerInstance>();
+    stale->m_nWinding = CTransformerInstance::kStarStar;
+    stale->m_dThroughFault = 1.0;
+    stale->m_dEarthFault = 2.0;
+    StudyFileSpec spec;
+    spec.items = ItemBytes({std::make_shared<CSourceInstance>(), stale});
+    ASSERT_TRUE(Open(doc, spec.Build()).ok);
+    auto transformer = std::dynamic_pointer_cast<CTransformerInstance>(doc.m_items.GetAt(1));
+    ASSERT_TRUE(transformer);
+    EXPECT_NEAR(transformer->m_dThroughFault, 1049.7278, 1e-4);
+    EXPECT_NEAR(transformer->m_dEarthFault, 2.0 / 3.0 * 1049.7278, 1e-4);
+}
+
 TEST_F(StudyFileTest, EveryTruncationFailsCleanly)
 {
     std::vector<unsigned char> whole = StudyFileSpec().Build();
