@@ -1,6 +1,6 @@
 #include "views/PainterDC.h"
 
-#include "framework/TextEncoding.h"
+#include "views/QtText.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -160,7 +160,7 @@ void CPainterDC::FillRect(const CRect& rect, Colour colour)
 int CPainterDC::DrawText(const std::string& text, CRect& rect, unsigned flags)
 {
     ApplyFont();
-    QString qtext = QString::fromStdString(Windows1252ToUtf8(text));
+    QString qtext = ToQString(text);
     QRect box(rect.left, rect.top, rect.Width(), rect.Height());
     int qflags = ToQtTextFlags(flags);
     if (flags & DT_CALCRECT) {

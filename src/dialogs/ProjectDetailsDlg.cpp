@@ -1,0 +1,68 @@
+#include "dialogs/ProjectDetailsDlg.h"
+
+#include "dialogs/DialogRunner.h"
+#include "views/QtText.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+CProjectDetailsDlg::CProjectDetailsDlg(QWidget* parent)
+    : QDialog(parent), m_editEngineer(new QLineEdit), m_editJobID(new QLineEdit), m_editModifiedBy(new QLineEdit),
+      m_editNotes(new QPlainTextEdit), m_editProjectRef(new QLineEdit), m_editRevision(new QLineEdit),
+      m_staticCreated(new QLabel("99/99/9999 99:99:99")), m_staticLastSaved(new QLabel("99/99/9999 99:99:99")),
+      m_editTitle(new QLineEdit), m_checkPrintNotes(new QCheckBox("Print Notes on Report"))
+{
+    setWindowTitle("Project Details");
+    auto* form = new QFormLayout(this);
+    form->addRow("Title", m_editTitle);
+    form->addRow("Project Reference", m_editProjectRef);
+    form->addRow("Job ID", m_editJobID);
+    form->addRow("Revision", m_editRevision);
+    form->addRow("Engineer", m_editEngineer);
+    form->addRow("Modified By", m_editModifiedBy);
+    form->addRow("Created", m_staticCreated);
+    form->addRow("Last Saved", m_staticLastSaved);
+    form->addRow("Notes", m_editNotes);
+    form->addRow(m_checkPrintNotes);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    form->addRow(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] { OnOK(); });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+void CProjectDetailsDlg::OnInitDialog()
+{
+    m_editEngineer->setText(ToQString(m_strEngineer));
+    m_editJobID->setText(ToQString(m_strJobID));
+    m_editModifiedBy->setText(ToQString(m_strModifiedBy));
+    m_editNotes->setPlainText(ToQString(m_strNotes));
+    m_editProjectRef->setText(ToQString(m_strProjectRef));
+    m_editRevision->setText(ToQString(m_strRevision));
+    m_staticCreated->setText(ToQString(m_strCreated));
+    m_staticLastSaved->setText(ToQString(m_strLastSaved));
+    m_editTitle->setText(ToQString(m_strTitle));
+    m_checkPrintNotes->setChecked(m_bPrintNotes != 0);
+}
+
+int CProjectDetailsDlg::DoModal()
+{
+    OnInitDialog();
+    return RunModalDialog(*this);
+}
+
+void CProjectDetailsDlg::OnOK()
+{
+    m_strEngineer = FromQString(m_editEngineer->text());
+    m_strJobID = FromQString(m_editJobID->text());
+    m_strModifiedBy = FromQString(m_editModifiedBy->text());
+    m_strNotes = FromQString(m_editNotes->toPlainText());
+    m_strProjectRef = FromQString(m_editProjectRef->text());
+    m_strRevision = FromQString(m_editRevision->text());
+    m_strTitle = FromQString(m_editTitle->text());
+    m_bPrintNotes = m_checkPrintNotes->isChecked() ? 1 : 0;
+    accept();
+}

@@ -1,0 +1,16 @@
+#include "views/QtText.h"
+
+#include "framework/TextEncoding.h"
+
+#include <vector>
+
+QString ToQString(const std::string& text)
+{
+    return QString::fromStdString(Windows1252ToUtf8(text));
+}
+
+std::string FromQString(const QString& text)
+{
+    const ushort* units = text.utf16();
+    return Utf16ToWindows1252(std::vector<uint16_t>(units, units + text.size()));
+}

@@ -1,0 +1,10 @@
+// The program's single-byte text in and out of Qt's strings.
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+QString ToQString(const std::string& text);
+// Characters the program's code page lacks become '?'.
+std::string FromQString(const QString& text);
