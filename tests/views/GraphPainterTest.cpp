@@ -5,6 +5,8 @@
 #include "study/MainDoc.h"
 #include "study/SourceInstance.h"
 #include "study/StudyCombos.h"
+#include "study/TransformerInstance.h"
+#include "library/Keypad.h"
 #include "views/GraphPainter.h"
 #include "views/RecordingDC.h"
 
@@ -49,6 +51,8 @@ protected:
                 curves.push_back(p);
         return curves;
     }
+
+    const CGraphLayout& layout() const { return state.layout; }
 
     CStudyCombos combos;
     CMainDoc doc;
@@ -179,6 +183,101 @@ TEST_F(Painter, MarginBandAndBoxAndMarkers)
     auto boxes = dc.OfKind(Kind::Rectangle);
     EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(),
                             [](const DrawnPrimitive& p) { return p.brush.colour == Colour{255, 255, 160}; }));
+}
+
+} // namespace
+
+namespace {
+
+class EditedSetting : public Painter {
+protected:
+    EditedSetting()
+    {
+        device = Add("D1", {{"T", "100/I", true}});
+        test_devices::AddKeypad(*device, {true});
+        doc.FillDeviceCombo("D1");
+        doc.m_nEditedSetting = 0;
+    }
+    CKeypadEntry& Entry() { return device->FindKeypad()->m_entries[0]; }
+    GraphPaintResult PaintEditing()
+    {
+        GraphPaintOptions options;
+        options.editingSetting = true;
+        return CGraphPainter(doc, state).DrawGraph(dc, options);
+    }
+    std::vector<DrawnPrimitive> WhiteTexts() const
+    {
+        std::vector<DrawnPrimitive> texts;
+        for (const DrawnPrimitive& p : dc.OfKind(Kind::Text))
+            if (p.colour == kWhite)
+                texts.push_back(p);
+        return texts;
+    }
+    std::shared_ptr<CDeviceInstance> device;
+};
+
+TEST_F(EditedSetting, CurrentSettingMarksItsCurrent)
+{
+    Entry().m_bGraph = 1;
+    Entry().m_bCurrent = 1;
+    Entry().m_strTipFormula = "50";
+    Entry().m_strTipFormat = "Ir = %sA";
+    ASSERT_EQ(PaintEditing().failedItem, -1);
+    auto labels = WhiteTexts();
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(labels[0].text, "Ir = 50.000A");
+    EXPECT_EQ(labels[0].font.tenthsOfPoint, 100);
+    int x = (labels[0].rect.left + labels[0].rect.right) / 2;
+    EXPECT_NEAR(x, 45 + 155, 1); // log10(50) x 91
+}
+
+TEST_F(EditedSetting, TimeSettingMarksItsTime)
+{
+    Entry().m_bGraph = 1;
+    Entry().m_strTipFormula = "2";
+    ASSERT_EQ(PaintEditing().failedItem, -1);
+    auto labels = WhiteTexts();
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(labels[0].text, "2.0000");
+    EXPECT_EQ(labels[0].rect.top, layout().TimeToY(2.0) - 8);
+}
+
+TEST_F(EditedSetting, NothingWithoutTheGraphFlagOrWhenOff)
+{
+    Entry().m_strTipFormula = "2";
+    PaintEditing();
+    EXPECT_TRUE(WhiteTexts().empty());
+    Entry().m_bGraph = 1;
+    Entry().m_strTipFormula = "NOT_SET";
+    PaintEditing();
+    EXPECT_TRUE(WhiteTexts().empty());
+}
+
+TEST_F(EditedSetting, FailingTipFormulaNamesTheSelectedDevice)
+{
+    Entry().m_bGraph = 1;
+    Entry().m_strTipFormula = "FOO(1)";
+    EXPECT_EQ(PaintEditing().failedItem, 1);
+    EXPECT_EQ(failures.size(), 1u);
+}
+
+TEST_F(Painter, TransformerAndSupplyMarkers)
+{
+    auto device = Add("D1", {{"T", "100/I", true}});
+    auto transformer = std::make_shared<CTransformerInstance>();
+    transformer->m_dPrimaryVoltage = 400.0;
+    doc.m_items.Add(transformer);
+    doc.FillDeviceCombo("D1");
+    transformer->m_dThroughFault = 20000.0;
+    transformer->m_dRatedPrimary = 1443.0;
+    doc.m_bShowMaxLV3phFault = 1;
+    doc.m_bShowRatedPrimary = 1;
+    doc.m_bShowSourcePscc = 1;
+    doc.m_bShowPsccIef = 0;
+    Paint(dc);
+    EXPECT_EQ(state.markers.Texts(),
+              (std::vector<std::string>{"Primary\n1443A", "Src Pscc\n13.12kA", "3ph\n20000A"}));
+    EXPECT_EQ(state.markers.Xs()[2], layout().CurrentToX(20000.0));
 }
 
 } // namespace

@@ -1,0 +1,58 @@
+#include "GuiApp.h"
+
+#include "formula/FormulaReporter.h"
+#include "study/MainDoc.h"
+#include "study/SourceInstance.h"
+#include "study/StudyCombos.h"
+#include "study/TestDevices.h"
+#include "views/GraphView.h"
+
+#include <QCoreApplication>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using test_devices::MakeDevice;
+
+TEST(GraphView, FailingDeviceIsRemovedAfterThePaintWithOneReport)
+{
+    EnsureGuiApp();
+    CStudyCombos combos;
+    CMainDoc doc(&combos);
+    auto source = std::make_shared<CSourceInstance>();
+    source->m_dVoltage = 400.0;
+    doc.m_items.Add(source);
+    doc.m_items.Add(MakeDevice("Good", CDevice::kindMccb, true, {{"T", "100/I", true}}));
+    doc.m_items.Add(MakeDevice("Bad", CDevice::kindMccb, true, {{"T", "FOO(1)", true}}));
+    doc.FillDeviceCombo("Bad");
+    std::vector<FormulaFailure> shown;
+    FormulaReporter previous = SetFormulaReporter([&shown](const FormulaFailure& f) { shown.push_back(f); });
+    {
+        CGraphView view(doc);
+        view.resize(800, 600);
+        std::vector<std::string> readouts;
+        view.SetCursorReadoutSink([&readouts](const std::string& text) { readouts.push_back(text); });
+        QImage first = view.grab().toImage();
+        EXPECT_TRUE(shown.empty()); // nothing is shown while painting
+        EXPECT_EQ(doc.m_items.GetSize(), 3u);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].label, "Bad/Family");
+        EXPECT_EQ(doc.m_items.GetSize(), 2u);
+        EXPECT_EQ(doc.m_nSelected, -1);
+        view.grab();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(shown.size(), 1u);
+        view.UpdateCursorReadout(QPoint(136, 304));
+        view.UpdateCursorReadout(QPoint(700, 304));
+        view.UpdateCursorReadout(QPoint(720, 304));
+        ASSERT_GE(readouts.size(), 2u);
+        EXPECT_EQ(readouts[readouts.size() - 2], "10.00A,10.00s");
+        EXPECT_EQ(readouts.back(), ""); // cleared once on leaving the plot
+    }
+    SetFormulaReporter(previous);
+}
+
+} // namespace
