@@ -116,6 +116,14 @@ template <class Function, class... Args>
     return RaisedErrorType(result);
 }
 
+// x - x is 0 for every finite x and NaN otherwise; the test needs no
+// constants from memory, which matters in a check made after every operation.
+bool IsFinite(double x)
+{
+    double zero = x - x;
+    return zero == zero;
+}
+
 bool IsTrue(double value)
 {
     return value <= -0.5 || value >= 0.5;
@@ -375,7 +383,7 @@ void CFormulaProgram::CheckMaths(const Step& step, double first, double second)
 
 inline double CFormulaProgram::CheckedArithmetic(const Step& step, double result, double a, double b)
 {
-    if (!std::isfinite(result)) [[unlikely]]
+    if (!IsFinite(result)) [[unlikely]]
         RaiseMathsError(step, std::isnan(result) ? CFPException::otherError : CFPException::overflowError, a, b);
     return result;
 }
@@ -404,7 +412,7 @@ inline double CFormulaProgram::Quotient(const Step& step, double a, double b)
 
 inline double CFormulaProgram::Maths(const Step& step, double first, double second, double result)
 {
-    if (!std::isfinite(result)) [[unlikely]]
+    if (!IsFinite(result)) [[unlikely]]
         CheckMaths(step, first, second);
     return result;
 }
