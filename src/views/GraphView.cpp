@@ -92,9 +92,12 @@ void CGraphView::paintEvent(QPaintEvent*)
 
 void CGraphView::SetDragRows(int dragRow, int dropRow)
 {
+    bool markMoved = dropRow != m_state.dropRow || dragRow != m_state.dragRow;
     m_state.dragRow = dragRow;
     m_state.dropRow = dropRow;
     UpdateDragCursor();
+    if (markMoved)
+        viewport()->update();
 }
 
 void CGraphView::UpdateDragCursor()
