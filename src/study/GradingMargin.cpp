@@ -2,6 +2,7 @@
 
 #include "study/ConnectionCode.h"
 #include "study/DeviceInstance.h"
+#include "study/DeviceTimes.h"
 #include "study/MainDoc.h"
 #include "study/TransformerInstance.h"
 
@@ -49,6 +50,13 @@ std::vector<double> LogSpaced(double low, double high)
 }
 
 } // namespace
+
+CGradingMargin::CGradingMargin(CMainDoc& doc)
+    : CGradingMargin(doc, [&doc](CDeviceInstance& device, bool useFirst, const std::vector<double>& currents) {
+          return CDeviceTimes::Evaluate(doc, device, useFirst, currents);
+      })
+{
+}
 
 std::string CGradingMargin::GetFaultTypeText(int faultType)
 {

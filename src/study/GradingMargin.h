@@ -22,12 +22,14 @@ public:
     // base), on the lower band edge when `useFirst` is set; none when the
     // device has no curve or a formula fails.
     using TimesFunction = std::function<std::optional<std::vector<double>>(
-        const CDeviceInstance& device, bool useFirst, const std::vector<double>& currents)>;
+        CDeviceInstance& device, bool useFirst, const std::vector<double>& currents)>;
 
     static constexpr int kFaultThreePhase = 0;
     static constexpr int kFaultPhasePhase = 1;
     static constexpr int kFaultPhaseEarth = 2;
 
+    // Times from the devices' own formulas.
+    explicit CGradingMargin(CMainDoc& doc);
     CGradingMargin(CMainDoc& doc, TimesFunction times) : m_doc(doc), m_times(std::move(times)) {}
 
     static std::string GetFaultTypeText(int faultType);

@@ -6,7 +6,6 @@
 #include "study/CableInstance.h"
 #include "study/ConnectionCode.h"
 #include "study/DeviceInstance.h"
-#include "study/DeviceTimes.h"
 #include "study/GeneratorInstance.h"
 #include "study/GradingMargin.h"
 #include "study/MainDoc.h"
@@ -33,13 +32,6 @@ bool BlocksEarthFault(int32_t winding)
 std::string Amperes(double value)
 {
     return Format("%.0fA", value);
-}
-
-CGradingMargin MarginOf(CMainDoc& doc)
-{
-    return CGradingMargin(doc, [&doc](const CDeviceInstance& device, bool useFirst, const std::vector<double>& i) {
-        return CDeviceTimes::Evaluate(doc, const_cast<CDeviceInstance&>(device), useFirst, i);
-    });
 }
 
 } // namespace
@@ -122,7 +114,7 @@ std::optional<MarginOutcome> CGraphAnnotations::DrawMargins(CDC& dc) const
         return std::nullopt;
     MarginFigures figures{CGradingMargin::GetFaultTypeText(m_doc.m_nFaultType), m_doc.m_strGradeUpstream,
                           m_doc.m_strGradeDownstream, m_doc.m_dMarginCurrent, 0.0, 0.0};
-    CGradingMargin margin = MarginOf(m_doc);
+    CGradingMargin margin(m_doc);
     std::optional<MarginTimes> times = margin.ComputeGradingMargin();
     MarginOutcome outcome;
     if (!times) {

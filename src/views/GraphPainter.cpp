@@ -266,5 +266,9 @@ GraphPaintResult CGraphPainter::DrawGraph(CDC& dc, const GraphPaintOptions& opti
     if (margin)
         annotations.DrawMarginBox(dc, *margin, m_state.markers);
     axes.DrawPlotFrame(dc);
+    // Drawn over the finished graph rather than inverted onto the window
+    // afterwards: a toolkit paints only inside its paint handler.
+    if (!printing && m_state.dragRow >= 0 && m_state.dropRow >= 0)
+        CStudyList(m_doc, l, m_state.firstRow, m_state.colourOutput).DrawInsertMark(dc, m_state.dropRow);
     return result;
 }

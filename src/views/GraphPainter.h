@@ -20,6 +20,8 @@ struct GraphViewState {
     CGraphLayout layout;
     CTopMarkers markers;
     int firstRow = 0;
+    int dragRow = -1; // study-list row being dragged, -1 none
+    int dropRow = -1; // row the drag would drop on, -1 none
     bool colourOutput = false;
 };
 

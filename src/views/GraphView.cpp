@@ -6,6 +6,7 @@
 #include "views/PainterDC.h"
 
 #include <QCursor>
+#include <QPixmap>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
@@ -86,6 +87,29 @@ void CGraphView::paintEvent(QPaintEvent*)
         return;
     }
     UpdateCursorReadout(viewport()->mapFromGlobal(QCursor::pos()));
+    UpdateDragCursor();
+}
+
+void CGraphView::SetDragRows(int dragRow, int dropRow)
+{
+    bool markMoved = dropRow != m_state.dropRow || dragRow != m_state.dragRow;
+    m_state.dragRow = dragRow;
+    m_state.dropRow = dropRow;
+    UpdateDragCursor();
+    if (markMoved)
+        viewport()->update();
+}
+
+void CGraphView::UpdateDragCursor()
+{
+    if (m_state.dragRow < 0) {
+        viewport()->unsetCursor();
+        return;
+    }
+    // The pictures' hot spot is the arrow's tip.
+    static const QCursor allowed(QPixmap(":/graph/342.png"), 0, 0);
+    static const QCursor refused(QPixmap(":/graph/343.png"), 0, 0);
+    viewport()->setCursor(m_state.dropRow >= 0 ? allowed : refused);
 }
 
 void CGraphView::RemoveFailedDevice(std::shared_ptr<CDeviceInstance> device, std::optional<FormulaFailure> failure)

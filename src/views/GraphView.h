@@ -35,6 +35,8 @@ public:
     void SetPrinting(bool printing) { m_bPrinting = printing; }
 
     const GraphViewState& GetState() const { return m_state; }
+    // While a study-list row is dragged the cursor tells whether it may drop.
+    void SetDragRows(int dragRow, int dropRow);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -42,6 +44,7 @@ protected:
 
 private:
     void UpdateScrollBar();
+    void UpdateDragCursor();
     // A device whose formula failed in a paint leaves the study after it.
     void RemoveFailedDevice(std::shared_ptr<CDeviceInstance> device, std::optional<FormulaFailure> failure);
 

@@ -138,6 +138,19 @@ bool CStudyList::CanDropAt(const CMainDoc& doc, int row, int dragRow)
     return !doc.m_bLocked && row >= 0 && row != dragRow && row != dragRow - 1 && doc.m_items.GetSize() >= 3;
 }
 
+void CStudyList::DrawInsertMark(CDC& dc, int row) const
+{
+    int y = m_layout.m_nPlotTop + (row - m_nFirstRow + 1) * kRowHeight;
+    int r = m_layout.m_nPlotRight;
+    int w = m_layout.m_nViewWidth;
+    Pen previous = dc.SelectPen(Pen{PenStyle::Solid, 1, kBlack, true, false});
+    dc.Polyline({{r + 3, y + 4}, {r + 3, y - 4}, {r + 10, y - 1}, {w - 10, y - 1}, {w - 3, y - 4}, {w - 3, y + 4},
+                 {w - 10, y + 1}, {r + 10, y + 1}, {r + 3, y + 4}});
+    dc.MoveTo({r + 10, y});
+    dc.LineTo({w - 10, y});
+    dc.SelectPen(previous);
+}
+
 void CStudyList::DrawPrintedCurveKey(CDC& dc, double scale, int widestReference) const
 {
     const DeviceCaps& caps = dc.GetCaps();

@@ -35,6 +35,8 @@ public:
     void Draw(CDC& dc) const;
     int RowFromPoint(CPoint p) const;
     static bool CanDropAt(const CMainDoc& doc, int row, int dragRow);
+    // The mark below the row a dragged row would be dropped after.
+    void DrawInsertMark(CDC& dc, int row) const;
     void DrawPrintedCurveKey(CDC& dc, double scale, int widestReference) const;
 
     // (lines, longest group) of a device's settings in the printed table.

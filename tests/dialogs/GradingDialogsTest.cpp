@@ -1,4 +1,5 @@
 #include "dialogs/AdditionalInfoDlg.h"
+#include "dialogs/GradingMarginCommand.h"
 #include "dialogs/GradingMarginDlg.h"
 #include "dialogs/GradingParametersDlg.h"
 #include "dialogs/ProjectDetailsDlg.h"
@@ -232,6 +233,43 @@ TEST_F(GradingDialogs, NoInformationGivesAnEmptyList)
     CAdditionalInfoDlg dlg(&doc, "/lib");
     EXPECT_EQ(dlg.m_lbDocuments->count(), 0);
     EXPECT_FALSE(dlg.m_btnDisplay->isEnabled());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GradingDialogs, MarginCommandTogglesAndFindsTheCurrent)
+{
+    auto up = MakeDevice("Up", CDevice::kindFuse, true, {{"T", "POW(4000/I,4)", true}});
+    auto down = MakeDevice("Down", CDevice::kindMccb, true, {{"T", "IIF(IF(I,GE,1000),0.005,3600*POW(100/I,2))", true}});
+    down->m_dPscc = 10000.0;
+    doc.m_items.Add(up);
+    doc.m_items.Add(down);
+    EXPECT_TRUE(CGradingMarginCommand::UpdateEnabled(doc));
+    int answer = QDialog::Rejected;
+    DialogRunner previous = SetDialogRunner([&answer](QDialog& dialog) {
+        auto& dlg = dynamic_cast<CGradingParametersDlg&>(dialog);
+        dlg.m_editMaxTripTime->setText("50");
+        if (answer == QDialog::Accepted)
+            dlg.OnOK();
+        return answer;
+    });
+    CGradingMarginCommand::Run(doc);
+    EXPECT_EQ(doc.m_bMarginShown, 0);
+    answer = QDialog::Accepted;
+    CGradingMarginCommand::Run(doc);
+    EXPECT_EQ(doc.m_bMarginShown, 1);
+    EXPECT_EQ(doc.m_dMaxTripTime, 50.0);
+    EXPECT_EQ(doc.m_nFaultType, 0);
+    EXPECT_NEAR(doc.m_dMarginCurrent, 10000.0, 1.0);
+    CGradingMarginCommand::Run(doc);
+    EXPECT_EQ(doc.m_bMarginShown, 0);
+    SetDialogRunner(previous);
+    doc.m_bMarginShown = 1;
+    doc.m_items.RemoveAt(1);
+    EXPECT_FALSE(CGradingMarginCommand::UpdateEnabled(doc));
+    EXPECT_EQ(doc.m_bMarginShown, 0);
 }
 
 } // namespace

@@ -81,9 +81,7 @@ TEST_F(DeviceTimes, GradingMarginFromFormulas)
     doc.m_items.Add(MakeDevice("Breaker", {{"T", "IIF(IF(I,GE,1000), 0.005, 3600*POW(100/I,2))", true}}));
     doc.m_strGradeUpstream = "Fuse";
     doc.m_strGradeDownstream = "Breaker";
-    CGradingMargin margin(doc, [this](const CDeviceInstance& device, bool useFirst, const std::vector<double>& i) {
-        return CDeviceTimes::Evaluate(doc, const_cast<CDeviceInstance&>(device), useFirst, i);
-    });
+    CGradingMargin margin(doc);
     double current = 0.0;
     ASSERT_TRUE(margin.FindMinimumMargin(current));
     EXPECT_NEAR(current, 10000.0, 1.0);

@@ -37,7 +37,7 @@ protected:
     }
     CGradingMargin Margin()
     {
-        return CGradingMargin(doc, [this](const CDeviceInstance& device, bool, const std::vector<double>& currents)
+        return CGradingMargin(doc, [this](CDeviceInstance& device, bool, const std::vector<double>& currents)
                                        -> std::optional<std::vector<double>> {
             auto curve = curves.find(device.m_strReference);
             if (curve == curves.end() || !curve->second)

@@ -6,6 +6,8 @@
 #include "study/SourceInstance.h"
 #include "study/StudyCombos.h"
 #include "study/TransformerInstance.h"
+#include "study/CableInstance.h"
+#include "study/MotorInstance.h"
 #include "library/Keypad.h"
 #include "views/GraphPainter.h"
 #include "views/RecordingDC.h"
@@ -278,6 +280,38 @@ TEST_F(Painter, TransformerAndSupplyMarkers)
     EXPECT_EQ(state.markers.Texts(),
               (std::vector<std::string>{"Primary\n1443A", "Src Pscc\n13.12kA", "3ph\n20000A"}));
     EXPECT_EQ(state.markers.Xs()[2], layout().CurrentToX(20000.0));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Painter, HeadingNamesTheAnalysisAndVoltageBase)
+{
+    doc.SetTitle("Plant room");
+    GraphPaintOptions options;
+    options.now = COleDateTime(2026, 12, 31, 9, 5, 0);
+    CGraphPainter(doc, state).DrawGraph(dc, options);
+    auto texts = dc.Texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(),
+                        "Plant room\nOvercurrent Analysis, Voltage Base: 400V, 31/12/2026 09:05:00"),
+              texts.end());
+}
+
+TEST_F(Painter, MotorStartingCurveWhenTheSelectedDeviceFeedsTheMotor)
+{
+    Add("D1", {{"T", "100/I", true}});
+    doc.m_items.Add(std::make_shared<CCableInstance>());
+    doc.m_items.Add(std::make_shared<CMotorInstance>());
+    doc.FillDeviceCombo("D1");
+    doc.m_bShowMotorStarting = 1;
+    Paint(dc);
+    auto grey = [](const DrawnPrimitive& p) { return p.kind == Kind::Polyline && p.pen.colour == Colour{160, 160, 160}; };
+    EXPECT_EQ(std::count_if(dc.Primitives().begin(), dc.Primitives().end(), grey), 1);
+    doc.m_items.InsertAt(2, std::make_shared<CTransformerInstance>());
+    CRecordingDC blocked(DeviceCaps{96, 96, 800, 600, false});
+    Paint(blocked);
+    EXPECT_EQ(std::count_if(blocked.Primitives().begin(), blocked.Primitives().end(), grey), 0);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QPixmap>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,24 @@ TEST(GraphView, FailingDeviceIsRemovedAfterThePaintWithOneReport)
         EXPECT_EQ(readouts.back(), ""); // cleared once on leaving the plot
     }
     SetFormulaReporter(previous);
+}
+
+} // namespace
+
+namespace {
+
+TEST(GraphView, DragCursorsComeFromTheResources)
+{
+    EnsureGuiApp();
+    EXPECT_FALSE(QPixmap(":/graph/342.png").isNull());
+    EXPECT_FALSE(QPixmap(":/graph/343.png").isNull());
+    CStudyCombos combos;
+    CMainDoc doc(&combos);
+    CGraphView view(doc);
+    view.SetDragRows(2, 1);
+    EXPECT_EQ(view.viewport()->cursor().shape(), Qt::BitmapCursor);
+    view.SetDragRows(-1, -1);
+    EXPECT_EQ(view.viewport()->cursor().shape(), Qt::ArrowCursor);
 }
 
 } // namespace

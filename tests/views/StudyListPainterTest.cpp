@@ -98,6 +98,19 @@ TEST_F(StudyListPainter, RowHitsAndDrops)
     EXPECT_FALSE(CStudyList::CanDropAt(doc, 0, 1));
 }
 
+TEST_F(StudyListPainter, InsertMarkBelowTheDropRow)
+{
+    Paint(1000, 600);
+    CRecordingDC dc;
+    CStudyList(doc, layout, 0, true).DrawInsertMark(dc, 1);
+    auto outline = dc.OfKind(Kind::Polyline);
+    ASSERT_EQ(outline.size(), 1u);
+    int y = 31 + 2 * 34;
+    EXPECT_EQ(outline[0].points.front(), (CPoint{594, y + 4}));
+    EXPECT_EQ(outline[0].points[3], (CPoint{990, y - 1}));
+    EXPECT_EQ(dc.OfKind(Kind::Line)[0].points, (std::vector<CPoint>{{601, y}, {990, y}}));
+}
+
 TEST(SettingLines, GroupsAndLongestGroup)
 {
     auto device = MakeDevice("D", CDevice::kindMccb, true, {});

@@ -1,0 +1,15 @@
+// The "Grading Margin" command: a toggle that, when turning the margin on,
+// lets the user choose the pair and shows the margin at the current where it
+// is smallest.
+#pragma once
+
+class CMainDoc;
+
+class CGradingMarginCommand {
+public:
+    static constexpr int kCommandId = 32860;
+
+    static void Run(CMainDoc& doc);
+    // Enabled from two gradable devices on; with fewer the margin is hidden.
+    static bool UpdateEnabled(CMainDoc& doc);
+};
