@@ -2,6 +2,7 @@
 // in three data files, with L, S, I and G sections on the keypad and the I2t
 // switch choosing the short-time delays on offer.
 #include "CurveChecks.h"
+#include "CaptionMarkup.h"
 #include "DemoDevice.h"
 
 #include "library/Device.h"
@@ -57,6 +58,18 @@ TEST(AcbCurveTest, KeypadHasLsigSectionsAndEveryKindOfRow)
     // Earth-fault rows serve earth-fault analysis (2), the others overcurrent analysis (1).
     for (const CKeypadEntry& entry : keypad.m_entries)
         EXPECT_EQ(entry.m_nMask & 0xFF, (entry.m_nMask & 0x1000) ? 2 : 1) << entry.m_strCaption;
+}
+
+// A caption escape lowers one character, so a two-letter index needs two.
+TEST(AcbCurveTest, CaptionsShowTheSettingSymbols)
+{
+    DemoDevice acb(kAcb, "1600");
+    const std::pair<const char*, const char*> symbols[] = {
+        {"IR", "I_r"},    {"TR", "t_r"},    {"ISD", "I_s_d"}, {"I2TS", "I^2t"},
+        {"TSD", "t_s_d"}, {"II", "I_i"},    {"IG", "I_g"},    {"TG", "t_g"},
+    };
+    for (const auto& [setting, shown] : symbols)
+        EXPECT_EQ(ShownCaption(acb.Entry(setting).m_strCaption), shown) << setting;
 }
 
 TEST(AcbCurveTest, I2tSwitchChoosesTheShortTimeDelays)
