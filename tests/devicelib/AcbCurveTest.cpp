@@ -77,13 +77,33 @@ TEST(AcbCurveTest, I2tSwitchChoosesTheShortTimeDelays)
     DemoDevice acb(kAcb, "1600");
     EXPECT_EQ(acb.DatasetInForce("TSD"), 0u);
     EXPECT_EQ(acb.ValueCount("TSD"), 5u);
-    EXPECT_DOUBLE_EQ(acb.Get("TSD"), 0.1);
     acb.SetPosition("I2TS", 1);
     EXPECT_EQ(acb.DatasetInForce("TSD"), 1u);
     EXPECT_EQ(acb.ValueCount("TSD"), 4u);
-    EXPECT_DOUBLE_EQ(acb.Get("TSD"), 0.2); // the same position in the other dataset
     acb.SetPosition("I2TS", 0);
     EXPECT_EQ(acb.DatasetInForce("TSD"), 0u);
+}
+
+// Switching I2t keeps the delay shown when the other dataset offers it.
+TEST(AcbCurveTest, I2tSwitchKeepsTheShortTimeDelayItCan)
+{
+    struct Case {
+        int offPosition;
+        double off, on; // tsd before and after switching I2t ON
+        int onPosition;
+    };
+    const Case cases[] = {{0, 0.05, 0.1, 0}, {1, 0.1, 0.1, 0}, {3, 0.3, 0.3, 2}, {4, 0.4, 0.4, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.off);
+        DemoDevice acb(kAcb, "1600");
+        acb.SetPosition("TSD", c.offPosition);
+        EXPECT_DOUBLE_EQ(acb.Get("TSD"), c.off);
+        acb.SetPosition("I2TS", 1);
+        EXPECT_DOUBLE_EQ(acb.Get("TSD"), c.on);
+        EXPECT_EQ(acb.Get("TSDPOS"), c.onPosition);
+        acb.SetPosition("I2TS", 0);
+        EXPECT_DOUBLE_EQ(acb.Get("TSD"), c.on) << "and back again";
+    }
 }
 
 TEST(AcbCurveTest, LongTimeDelayIsQuotedAtSixTimesIr)
@@ -106,7 +126,8 @@ TEST(AcbCurveTest, ShortTimeIsDefiniteOrAnI2tRamp)
     DemoDevice acb(kAcb, "1600");
     EXPECT_DOUBLE_EQ(acb.At(1.0 * kIsd, "T"), 0.1);
     EXPECT_DOUBLE_EQ(acb.At(0.99 * kIi, "T"), 0.1);
-    acb.SetPosition("I2TS", 1); // tsd becomes 0.2 s
+    acb.SetPosition("I2TS", 1);
+    acb.SetPosition("TSD", 1); // 0.2 s
     EXPECT_NEAR(acb.At(7.5 * kIr, "T"), 0.2 * (10 / 7.5) * (10 / 7.5), 1e-12);
     EXPECT_DOUBLE_EQ(acb.At(10.5 * kIr, "T"), 0.2);
 }
