@@ -45,25 +45,9 @@ std::shared_ptr<CTable> ThermalTable()
     return table;
 }
 
-double Interpolate(const std::vector<CDpoint>& rows, double x)
-{
-    if (x <= rows.front().m_x)
-        return rows.front().m_y;
-    for (size_t i = 1; i < rows.size(); ++i) {
-        const CDpoint& low = rows[i - 1];
-        const CDpoint& high = rows[i];
-        if (low.m_x <= x && x <= high.m_x) {
-            if (low.m_x == high.m_x)
-                return low.m_y;
-            return low.m_y + (high.m_y - low.m_y) * (x - low.m_x) / (high.m_x - low.m_x);
-        }
-    }
-    return rows.back().m_y;
-}
-
 double MuparserLookup(void* table, double x)
 {
-    return Interpolate(static_cast<const CTable*>(table)->m_rows, x);
+    return InterpolateTable(static_cast<const CTable*>(table)->m_rows, x);
 }
 
 struct Curve;
@@ -183,7 +167,7 @@ double CompiledRelay(const Curve& curve, double i)
 
 double CompiledBreaker(const Curve& curve, double i)
 {
-    return i >= *curve.im * *curve.ir ? 0.02 : Interpolate(curve.table->m_rows, i / *curve.ir);
+    return i >= *curve.im * *curve.ir ? 0.02 : InterpolateTable(curve.table->m_rows, i / *curve.ir);
 }
 
 double CompiledPolynomial(const Curve& curve, double x)

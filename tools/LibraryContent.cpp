@@ -5,6 +5,8 @@
 #include "framework/StringUtil.h"
 #include "library/ControlDeviceHeader.h"
 #include "library/FormulaList.h"
+#include "study/DeviceDataReader.h"
+#include "study/DocumentMessages.h"
 
 #include <algorithm>
 #include <set>
@@ -64,8 +66,20 @@ void CLibraryContent::Check() const
         for (size_t i = 0; i < family.family.m_entries.size(); ++i)
             CheckEntry(family, i);
     }
-    for (const DeviceFile& device : m_devices)
+    for (const DeviceFile& device : m_devices) {
+        CheckHeader(device);
         CheckPictures(device);
+    }
+}
+
+void CLibraryContent::CheckHeader(const DeviceFile& device) const
+{
+    // The program refuses such a data file; capacity tables were checked as
+    // they were read, with the row at fault.
+    if (CDeviceDataReader::ValidateCurveData(*device.device) == kNoDeviceHeaderId)
+        throw CDescriptionError(device.origin.file, device.path, device.field + ".objects",
+                                "holds no device header (CBreakerDeviceHeader, CControlDeviceHeader or "
+                                "CSensorDeviceHeader)");
 }
 
 bool CLibraryContent::HasFile(const std::string& path) const

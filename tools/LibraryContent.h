@@ -39,7 +39,8 @@ public:
     // Every family entry names data files that are described, its records
     // together give a trip time ("T", or "T_1" and "T_2"), and every formula
     // of them parses against the variables a device built from the entry has;
-    // every picture a control unit names is described.
+    // every data file holds a device header the program accepts, and every
+    // picture a control unit names is described.
     void Check() const;
 
     // Family entries name data files the way libraries made on Windows do,
@@ -55,6 +56,7 @@ public:
 private:
     void ClaimPath(const std::string& path, const CDescriptionField& where);
     void CheckEntry(const FamilyFile& family, size_t index) const;
+    void CheckHeader(const DeviceFile& device) const;
     void CheckPictures(const DeviceFile& device) const;
     bool HasFile(const std::string& path) const;
 

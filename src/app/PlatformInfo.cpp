@@ -4,6 +4,7 @@
 #include "framework/TextFormat.h"
 #include "platform/SystemInfoSource.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -15,34 +16,45 @@ namespace {
 
 constexpr double kBytesPerMb = 1048576.0;
 
+// A generation's model numbers are scattered, so each name lists its own; a
+// name with no models stands for every other model of its family.
 struct IntelName {
     int family;
-    int firstModel;
-    int lastModel;
+    std::array<int, 8> models;
     const char* name;
+
+    bool Matches(int cpuFamily, int cpuModel) const
+    {
+        if (cpuFamily != family)
+            return false;
+        if (models == std::array<int, 8>{})
+            return true;
+        return cpuModel != 0 && std::find(models.begin(), models.end(), cpuModel) != models.end();
+    }
 };
 
+// The unused places of a list hold 0, which is no model of any listed name.
 constexpr std::array<IntelName, 20> kIntelNames = {{
-    {4, 0, 15, "Intel 486"},
-    {5, 0, 3, "Pentium"},
-    {5, 4, 15, "Pentium MMX"},
-    {6, 1, 1, "Pentium Pro"},
-    {6, 3, 6, "Pentium II"},
-    {6, 7, 11, "Pentium III"},
-    {6, 13, 13, "Pentium M"},
-    {6, 14, 14, "Core Duo"},
-    {6, 15, 23, "Core 2"},
-    {6, 26, 47, "Core i7 (Nehalem)"},
-    {6, 28, 28, "Atom"},
-    {6, 42, 45, "Core (Sandy Bridge)"},
-    {6, 58, 62, "Core (Ivy Bridge)"},
-    {6, 60, 70, "Core (Haswell)"},
-    {6, 61, 79, "Core (Broadwell)"},
-    {6, 78, 94, "Core (Skylake)"},
-    {6, 142, 158, "Core (Kaby Lake)"},
-    {6, 151, 191, "Core (Alder Lake)"},
-    {15, 0, 6, "Pentium 4"},
-    {6, 0, 255, "Intel P6 family"},
+    {4, {}, "Intel 486"},
+    {5, {4, 8}, "Pentium MMX"},
+    {5, {}, "Pentium"},
+    {6, {1}, "Pentium Pro"},
+    {6, {3, 5, 6}, "Pentium II"},
+    {6, {7, 8, 10, 11}, "Pentium III"},
+    {6, {9, 13}, "Pentium M"},
+    {6, {14}, "Core Duo"},
+    {6, {15, 22, 23, 29}, "Core 2"},
+    {6, {28, 38, 39, 53, 54, 55, 77, 92}, "Atom"},
+    {6, {26, 30, 31, 37, 44, 46, 47}, "Core i7 (Nehalem)"},
+    {6, {42, 45}, "Core (Sandy Bridge)"},
+    {6, {58, 62}, "Core (Ivy Bridge)"},
+    {6, {60, 63, 69, 70}, "Core (Haswell)"},
+    {6, {61, 71, 79, 86}, "Core (Broadwell)"},
+    {6, {78, 85, 94}, "Core (Skylake)"},
+    {6, {142, 158, 165, 166}, "Core (Kaby Lake)"},
+    {6, {151, 154, 183, 186, 191}, "Core (Alder Lake)"},
+    {15, {}, "Pentium 4"},
+    {6, {}, "Intel P6 family"},
 }};
 
 constexpr int kMinPasses = 3;
@@ -54,7 +66,7 @@ constexpr int64_t kAgreement = 3;
 const char* IntelName(int family, int model)
 {
     for (const auto& entry : kIntelNames) {
-        if (entry.family == family && model >= entry.firstModel && model <= entry.lastModel)
+        if (entry.Matches(family, model))
             return entry.name;
     }
     return "Unknown Intel";

@@ -1,6 +1,5 @@
 #include "formula/FormulaExpression.h"
 
-#include "formula/FPException.h"
 #include "formula/FormulaMessages.h"
 #include "formula/FormulaReporter.h"
 #include "formula/FormulaTokenNames.h"
@@ -94,30 +93,6 @@ bool CFormulaExpression::SetFormula(const std::string& text, const CObArray* nam
     return m_nStatus == FS_PARSED;
 }
 
-bool CFormulaExpression::IsRunnable() const
-{
-    return m_nStatus == FS_EVALUATED || m_nStatus == FS_PARSED ||
-           (m_nStatus >= FS_INDEX_NEGATIVE && m_nStatus <= FS_DIVIDE_BY_ZERO);
-}
-
-bool CFormulaExpression::Evaluate(double& result)
-{
-    if (!IsRunnable()) [[unlikely]]
-        return RefuseToRun(result);
-    m_nStatus = FS_EVALUATED;
-    m_strFailingPart.clear();
-    try {
-        result = m_program.Run();
-        return true;
-    } catch (const CFPException& error) {
-        RecordRunFailure(error.GetFormulaStatus(), m_program.GetFailedCode(), CFormulaProgram::MathsFailingPart(error));
-    } catch (FormulaRunFailure& failure) {
-        RecordRunFailure(failure.status, failure.code, std::move(failure.failingPart));
-    }
-    result = kNotSet;
-    return false;
-}
-
 bool CFormulaExpression::RefuseToRun(double& result)
 {
     result = kNotSet;
@@ -128,14 +103,16 @@ bool CFormulaExpression::RefuseToRun(double& result)
     return false;
 }
 
-void CFormulaExpression::RecordRunFailure(int status, size_t code, std::string failingPart)
+bool CFormulaExpression::RecordRunFailure()
 {
-    m_nStatus = status;
-    m_strFailingPart = std::move(failingPart);
-    m_nErrorStart = m_program.GetCodeStart(code);
-    m_nErrorLength = m_program.GetCodeLength(code);
+    const FormulaRunFailure& failure = m_program.GetFailure();
+    m_nStatus = failure.status;
+    m_strFailingPart = failure.failingPart;
+    m_nErrorStart = m_program.GetCodeStart(failure.code);
+    m_nErrorLength = m_program.GetCodeLength(failure.code);
     if (!(m_nMode & kQuiet))
         ShowError(kRunTimeFailureSentenceId);
+    return false;
 }
 
 bool CFormulaExpression::EvaluateInteger(int& result)
@@ -302,8 +279,9 @@ int CFormulaExpression::BindTable(const CTable& table)
         Fail(FS_TABLE_TOO_SHORT);
         return FT_ERR;
     }
-    auto descending = [](const CDpoint& before, const CDpoint& after) { return after.m_x < before.m_x; };
-    if (std::adjacent_find(rows.begin(), rows.end(), descending) != rows.end()) {
+    // An x that is no number breaks the order as a smaller one does.
+    auto outOfOrder = [](const CDpoint& before, const CDpoint& after) { return !(before.m_x <= after.m_x); };
+    if (std::adjacent_find(rows.begin(), rows.end(), outOfOrder) != rows.end()) {
         Fail(FS_TABLE_NOT_ASCENDING);
         return FT_ERR;
     }

@@ -26,7 +26,17 @@ public:
     // the bound records must outlive it or its next SetFormula. A null
     // collection binds nothing, as an empty one does.
     bool SetFormula(const std::string& text, const CObArray* names);
-    bool Evaluate(double& result);
+    // Runs the parsed formula with the values the bound records hold now.
+    // Inline, since curves call it for every point.
+    bool Evaluate(double& result)
+    {
+        if (!IsRunnable()) [[unlikely]]
+            return RefuseToRun(result);
+        m_nStatus = 0;
+        if (!m_strFailingPart.empty())
+            m_strFailingPart.clear();
+        return m_program.Run(result) || RecordRunFailure();
+    }
     // As Evaluate, truncating the value toward zero.
     bool EvaluateInteger(int& result);
     // Shows the current failure with the sentence of the given id.
@@ -71,9 +81,14 @@ private:
     void Fail(int status);
     void CheckEndOfText();
     void CheckStack();
-    bool IsRunnable() const;
+    // After a successful parse, and after any run that followed it.
+    bool IsRunnable() const
+    {
+        constexpr uint32_t kRunnable = 0x1FF80003u; // statuses 0, 1 and 19 to 28
+        return static_cast<uint32_t>(m_nStatus) < 32 && ((kRunnable >> m_nStatus) & 1u) != 0;
+    }
     bool RefuseToRun(double& result);
-    void RecordRunFailure(int status, size_t code, std::string failingPart);
+    bool RecordRunFailure();
 
     std::string m_strText;
     int m_nLength = 0;

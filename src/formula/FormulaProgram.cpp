@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cfenv>
 #include <cmath>
+#include <iterator>
 #include <math.h>
 
 namespace {
@@ -115,20 +116,12 @@ template <class Function, class... Args>
     return RaisedErrorType(result);
 }
 
-double Interpolate(const CFormulaProgram::TableRows& rows, double x)
+// x - x is 0 for every finite x and NaN otherwise; the test needs no
+// constants from memory, which matters in a check made after every operation.
+bool IsFinite(double x)
 {
-    if (x <= rows.front().m_x)
-        return rows.front().m_y;
-    for (size_t i = 1; i < rows.size(); ++i) {
-        const CDpoint& low = rows[i - 1];
-        const CDpoint& high = rows[i];
-        if (low.m_x <= x && x <= high.m_x) {
-            if (low.m_x == high.m_x)
-                return low.m_y;
-            return low.m_y + (high.m_y - low.m_y) * (x - low.m_x) / (high.m_x - low.m_x);
-        }
-    }
-    return rows.back().m_y;
+    double zero = x - x;
+    return zero == zero;
 }
 
 bool IsTrue(double value)
@@ -152,6 +145,31 @@ CFormulaProgram& CFormulaProgram::operator=(const CFormulaProgram& other)
     if (this != &other)
         *this = CFormulaProgram(other);
     return *this;
+}
+
+double InterpolateTable(const std::vector<CDpoint>& rows, double x)
+{
+    if (x <= rows.front().m_x)
+        return rows.front().m_y;
+    // The first row from the second on whose x is not below x: a search
+    // without branches on the data, as the rows ascend.
+    const CDpoint* candidate = rows.data() + 1;
+    size_t count = rows.size() - 1;
+    while (count > 1) {
+        size_t half = count / 2;
+        candidate = candidate[half - 1].m_x < x ? candidate + half : candidate;
+        count -= half;
+    }
+    if (count == 1 && candidate->m_x < x)
+        ++candidate;
+    // Past the last row, or x is no number.
+    if (candidate == rows.data() + rows.size() || !(x <= candidate->m_x))
+        return rows.back().m_y;
+    const CDpoint& low = candidate[-1];
+    const CDpoint& high = *candidate;
+    if (low.m_x == high.m_x)
+        return low.m_y;
+    return low.m_y + (high.m_y - low.m_y) * (x - low.m_x) / (high.m_x - low.m_x);
 }
 
 void CFormulaProgram::Clear()
@@ -365,7 +383,7 @@ void CFormulaProgram::CheckMaths(const Step& step, double first, double second)
 
 inline double CFormulaProgram::CheckedArithmetic(const Step& step, double result, double a, double b)
 {
-    if (!std::isfinite(result)) [[unlikely]]
+    if (!IsFinite(result)) [[unlikely]]
         RaiseMathsError(step, std::isnan(result) ? CFPException::otherError : CFPException::overflowError, a, b);
     return result;
 }
@@ -394,7 +412,7 @@ inline double CFormulaProgram::Quotient(const Step& step, double a, double b)
 
 inline double CFormulaProgram::Maths(const Step& step, double first, double second, double result)
 {
-    if (!std::isfinite(result)) [[unlikely]]
+    if (!IsFinite(result)) [[unlikely]]
         CheckMaths(step, first, second);
     return result;
 }
@@ -421,82 +439,258 @@ double CFormulaProgram::ListElement(const Step& step, double x) const
 
 // The top of the stack is held in `top`; the values below it are stored from
 // m_stack[1] up, and m_stack[0] takes the meaningless top of an empty stack.
-double CFormulaProgram::Run()
-{
+// Each step jumps straight to the next one's code, which keeps a separate
+// branch history per operation.
+bool CFormulaProgram::Run(double& result)
+try {
+    static constexpr const void* kStepCode[] = {
+        &&Push,
+        &&Add,
+        &&AddOperand,
+        &&PushAdd,
+        &&Subtract,
+        &&SubtractOperand,
+        &&PushSubtract,
+        &&Multiply,
+        &&MultiplyOperand,
+        &&PushMultiply,
+        &&Divide,
+        &&DivideOperand,
+        &&PushDivide,
+        &&Maths2,
+        &&Maths2Operand,
+        &&PushMaths2,
+        &&Maths,
+        &&Bessel,
+        &&Negate,
+        &&Abs,
+        &&Ceil,
+        &&Floor,
+        &&Round,
+        &&Trunc,
+        &&Deg,
+        &&Rad,
+        &&Equal,
+        &&NotEqual,
+        &&Less,
+        &&LessEqual,
+        &&Greater,
+        &&GreaterEqual,
+        &&Iif,
+        &&Between,
+        &&Max,
+        &&Min,
+        &&LookupTable,
+        &&LookupList,
+        &&Assert,
+        &&End,
+    };
+    static_assert(std::size(kStepCode) == static_cast<size_t>(Op::End) + 1);
     double* const base = m_stack.data();
     double* below = base;
     double top = 0.0;
-    for (const Step* step = m_steps.data();; ++step) {
-        const Step& s = *step;
-        switch (s.op) {
-        case Op::Push: *below++ = top; top = *s.first; break;
-        case Op::Add: { double a = *--below; top = Sum(s, a, top); break; }
-        case Op::AddOperand: top = Sum(s, top, *s.first); break;
-        case Op::PushAdd: *below++ = top; top = Sum(s, *s.first, *s.second); break;
-        case Op::Subtract: { double a = *--below; top = Difference(s, a, top); break; }
-        case Op::SubtractOperand: top = Difference(s, top, *s.first); break;
-        case Op::PushSubtract: *below++ = top; top = Difference(s, *s.first, *s.second); break;
-        case Op::Multiply: { double a = *--below; top = Product(s, a, top); break; }
-        case Op::MultiplyOperand: top = Product(s, top, *s.first); break;
-        case Op::PushMultiply: *below++ = top; top = Product(s, *s.first, *s.second); break;
-        case Op::Divide: { double a = *--below; top = Quotient(s, a, top); break; }
-        case Op::DivideOperand: top = Quotient(s, top, *s.first); break;
-        case Op::PushDivide: *below++ = top; top = Quotient(s, *s.first, *s.second); break;
-        case Op::Maths2: { double a = *--below; top = Maths(s, a, top, s.data.binary(a, top)); break; }
-        case Op::Maths2Operand: { double b = *s.first; top = Maths(s, top, b, s.data.binary(top, b)); break; }
-        case Op::PushMaths2: {
-            double a = *s.first;
-            double b = *s.second;
-            *below++ = top;
-            top = Maths(s, a, b, s.data.binary(a, b));
-            break;
-        }
-        case Op::Maths: top = Maths(s, top, 0.0, s.data.unary(top)); break;
-        case Op::Bessel: { double a = *--below; top = Bessel(s, a, top); break; }
-        case Op::Negate: top = -top; break;
-        case Op::Abs: top = std::fabs(top); break;
-        case Op::Ceil: top = std::ceil(top); break;
-        case Op::Floor: top = std::floor(top); break;
-        case Op::Round: top = std::floor(top + 0.5); break;
-        case Op::Trunc: top = top >= 0.0 ? std::floor(top) : std::ceil(top); break;
-        case Op::Deg: top = top * 0.3183098861837907 * 180.0; break;
-        case Op::Rad: top = top * 0.005555555555555556 * kFormulaPi; break;
-        case Op::Equal: { double a = *--below; top = a == top ? 1.0 : 0.0; break; }
-        case Op::NotEqual: { double a = *--below; top = a != top ? 1.0 : 0.0; break; }
-        case Op::Less: { double a = *--below; top = a < top ? 1.0 : 0.0; break; }
-        case Op::LessEqual: { double a = *--below; top = a <= top ? 1.0 : 0.0; break; }
-        case Op::Greater: { double a = *--below; top = a > top ? 1.0 : 0.0; break; }
-        case Op::GreaterEqual: { double a = *--below; top = a >= top ? 1.0 : 0.0; break; }
-        case Op::Iif: {
-            double a = *--below;
-            double condition = *--below;
-            top = IsTrue(condition) ? a : top;
-            break;
-        }
-        case Op::Between: {
-            double low = *--below;
-            double x = *--below;
-            top = low <= x && x <= top ? 1.0 : 0.0;
-            break;
-        }
-        case Op::Max:
-            for (uint32_t i = 1; i < s.data.count; ++i)
-                top = std::max(*--below, top);
-            break;
-        case Op::Min:
-            for (uint32_t i = 1; i < s.data.count; ++i)
-                top = std::min(*--below, top);
-            break;
-        case Op::LookupTable: top = Interpolate(*s.data.table, top); break;
-        case Op::LookupList: top = ListElement(s, top); break;
-        case Op::Assert:
-            if (top > -0.5 && top < 0.5)
-                return kNotSet;
-            top = *--below;
-            break;
-        case Op::End: return below - base == 1 ? top : base[1];
-        }
+    const Step* step = m_steps.data();
+#define NEXT_STEP() goto* kStepCode[static_cast<size_t>((++step)->op)]
+    goto* kStepCode[static_cast<size_t>(step->op)];
+    Push: {
+        *below++ = top;
+        top = *step->first;
+        NEXT_STEP();
     }
+    Add: {
+        double a = *--below;
+        top = Sum(*step, a, top);
+        NEXT_STEP();
+    }
+    AddOperand: {
+        top = Sum(*step, top, *step->first);
+        NEXT_STEP();
+    }
+    PushAdd: {
+        *below++ = top;
+        top = Sum(*step, *step->first, *step->second);
+        NEXT_STEP();
+    }
+    Subtract: {
+        double a = *--below;
+        top = Difference(*step, a, top);
+        NEXT_STEP();
+    }
+    SubtractOperand: {
+        top = Difference(*step, top, *step->first);
+        NEXT_STEP();
+    }
+    PushSubtract: {
+        *below++ = top;
+        top = Difference(*step, *step->first, *step->second);
+        NEXT_STEP();
+    }
+    Multiply: {
+        double a = *--below;
+        top = Product(*step, a, top);
+        NEXT_STEP();
+    }
+    MultiplyOperand: {
+        top = Product(*step, top, *step->first);
+        NEXT_STEP();
+    }
+    PushMultiply: {
+        *below++ = top;
+        top = Product(*step, *step->first, *step->second);
+        NEXT_STEP();
+    }
+    Divide: {
+        double a = *--below;
+        top = Quotient(*step, a, top);
+        NEXT_STEP();
+    }
+    DivideOperand: {
+        top = Quotient(*step, top, *step->first);
+        NEXT_STEP();
+    }
+    PushDivide: {
+        *below++ = top;
+        top = Quotient(*step, *step->first, *step->second);
+        NEXT_STEP();
+    }
+    Maths2: {
+        double a = *--below;
+        top = Maths(*step, a, top, step->data.binary(a, top));
+        NEXT_STEP();
+    }
+    Maths2Operand: {
+        double b = *step->first;
+        top = Maths(*step, top, b, step->data.binary(top, b));
+        NEXT_STEP();
+    }
+    PushMaths2: {
+        double a = *step->first;
+        double b = *step->second;
+        *below++ = top;
+        top = Maths(*step, a, b, step->data.binary(a, b));
+        NEXT_STEP();
+    }
+    Maths: {
+        top = Maths(*step, top, 0.0, step->data.unary(top));
+        NEXT_STEP();
+    }
+    Bessel: {
+        double a = *--below;
+        top = Bessel(*step, a, top);
+        NEXT_STEP();
+    }
+    Negate: {
+        top = -top;
+        NEXT_STEP();
+    }
+    Abs: {
+        top = std::fabs(top);
+        NEXT_STEP();
+    }
+    Ceil: {
+        top = std::ceil(top);
+        NEXT_STEP();
+    }
+    Floor: {
+        top = std::floor(top);
+        NEXT_STEP();
+    }
+    Round: {
+        top = std::floor(top + 0.5);
+        NEXT_STEP();
+    }
+    Trunc: {
+        top = top >= 0.0 ? std::floor(top) : std::ceil(top);
+        NEXT_STEP();
+    }
+    Deg: {
+        top = top * 0.3183098861837907 * 180.0;
+        NEXT_STEP();
+    }
+    Rad: {
+        top = top * 0.005555555555555556 * kFormulaPi;
+        NEXT_STEP();
+    }
+    Equal: {
+        double a = *--below;
+        top = a == top ? 1.0 : 0.0;
+        NEXT_STEP();
+    }
+    NotEqual: {
+        double a = *--below;
+        top = a != top ? 1.0 : 0.0;
+        NEXT_STEP();
+    }
+    Less: {
+        double a = *--below;
+        top = a < top ? 1.0 : 0.0;
+        NEXT_STEP();
+    }
+    LessEqual: {
+        double a = *--below;
+        top = a <= top ? 1.0 : 0.0;
+        NEXT_STEP();
+    }
+    Greater: {
+        double a = *--below;
+        top = a > top ? 1.0 : 0.0;
+        NEXT_STEP();
+    }
+    GreaterEqual: {
+        double a = *--below;
+        top = a >= top ? 1.0 : 0.0;
+        NEXT_STEP();
+    }
+    Iif: {
+        double a = *--below;
+        double condition = *--below;
+        top = IsTrue(condition) ? a : top;
+        NEXT_STEP();
+    }
+    Between: {
+        double low = *--below;
+        double x = *--below;
+        top = low <= x && x <= top ? 1.0 : 0.0;
+        NEXT_STEP();
+    }
+    Max: {
+        for (uint32_t i = 1; i < step->data.count; ++i)
+            top = std::max(*--below, top);
+        NEXT_STEP();
+    }
+    Min: {
+        for (uint32_t i = 1; i < step->data.count; ++i)
+            top = std::min(*--below, top);
+        NEXT_STEP();
+    }
+    LookupTable: {
+        top = InterpolateTable(*step->data.table, top);
+        NEXT_STEP();
+    }
+    LookupList: {
+        top = ListElement(*step, top);
+        NEXT_STEP();
+    }
+    Assert: {
+        if (top > -0.5 && top < 0.5) {
+            result = kNotSet;
+            return true;
+        }
+        top = *--below;
+        NEXT_STEP();
+    }
+    End:
+        result = below - base == 1 ? top : base[1];
+        return true;
+#undef NEXT_STEP
+} catch (const CFPException& error) {
+    m_failure = {error.GetFormulaStatus(), m_failedCode, MathsFailingPart(error)};
+    result = kNotSet;
+    return false;
+} catch (FormulaRunFailure& failure) {
+    m_failure = std::move(failure);
+    result = kNotSet;
+    return false;
 }
 
 std::string CFormulaProgram::MathsFailingPart(const CFPException& error)

@@ -15,6 +15,13 @@
 
 class CFPException;
 
+// The value of a table at x, read by straight lines between its rows: the
+// first row's value at or below its x, the last row's above the last x (or
+// when x is no number), and at a step (rows of one x) the value before the
+// step. The table has at least one row, and its x values are numbers that
+// never descend, as the parser checks.
+double InterpolateTable(const std::vector<CDpoint>& rows, double x);
+
 // A run that stopped on an error: the status code, the code word whose token
 // is marked, and the text naming what failed.
 struct FormulaRunFailure {
@@ -47,14 +54,11 @@ public:
     std::optional<size_t> FindStackFault() const;
     // Builds the steps and sizes the stack; the program must have no stack fault.
     void Compile();
-    // Runs the compiled program and gives its value. ASSERT on a false
-    // condition ends the run with the value that means "not set". A maths
-    // error raises CFPException, any other failure FormulaRunFailure.
-    double Run();
-    // The code word of the step that raised the last CFPException.
-    size_t GetFailedCode() const { return m_failedCode; }
-    // The text naming the part of the formula that raised the error.
-    static std::string MathsFailingPart(const CFPException& error);
+    // Runs the compiled program. ASSERT on a false condition ends the run with
+    // the value that means "not set". A run that fails gives that value too,
+    // and GetFailure says why.
+    bool Run(double& result);
+    const FormulaRunFailure& GetFailure() const { return m_failure; }
 
     size_t GetCodeCount() const { return m_codes.size(); }
     int GetCodeStart(size_t code) const { return static_cast<int>(m_codeStarts.at(code)); }
@@ -112,6 +116,7 @@ private:
     const double* Operand(uint32_t word, Cursors& cursors) const;
     Step CompileOperand(size_t& index, Cursors& cursors) const;
     Step CompileStep(size_t& index, Cursors& cursors) const;
+    static std::string MathsFailingPart(const CFPException& error);
     [[noreturn]] void RaiseMathsError(const Step& step, int errorType, double first, double second);
     [[noreturn]] void FailStep(const Step& step, int status, std::string failingPart) const;
     void CheckMaths(const Step& step, double first, double second);
@@ -134,5 +139,6 @@ private:
 
     std::vector<Step> m_steps;
     std::vector<double> m_stack;
-    size_t m_failedCode = 0;
+    size_t m_failedCode = 0; // of the step that raised the CFPException
+    FormulaRunFailure m_failure;
 };

@@ -278,9 +278,12 @@ std::shared_ptr<CDeviceInstance> CMainDoc::GetDeviceAt(int index) const
 
 double CMainDoc::GetVoltageBaseValue() const
 {
-    if (m_nVoltageBase >= 0 && static_cast<size_t>(m_nVoltageBase) < m_voltageLevels.size())
+    // Callers divide by the base, so a level of 0 V (a source not yet given
+    // its voltage) is passed over like a missing one.
+    if (m_nVoltageBase >= 0 && static_cast<size_t>(m_nVoltageBase) < m_voltageLevels.size() &&
+        m_voltageLevels[static_cast<size_t>(m_nVoltageBase)] > 0)
         return m_voltageLevels[static_cast<size_t>(m_nVoltageBase)];
-    if (!m_voltageLevels.empty())
+    if (!m_voltageLevels.empty() && m_voltageLevels.front() > 0)
         return m_voltageLevels.front();
     return kDefaultVoltageBase;
 }

@@ -60,7 +60,8 @@ public:
     // The device at index, or null when the item there is none.
     std::shared_ptr<CDeviceInstance> GetDeviceAt(int index) const;
     std::shared_ptr<CDeviceInstance> GetSelectedDevice() const { return GetDeviceAt(m_nSelected); }
-    // The level at m_nVoltageBase, else the first level, else the default.
+    // The level at m_nVoltageBase, else the first level, else the default;
+    // never 0, since callers divide by it.
     double GetVoltageBaseValue() const;
 
     // Editing the array; each answers 0 when done and 1 when refused.

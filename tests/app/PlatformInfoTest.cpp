@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 CFixedSystemInfo Machine()
@@ -51,6 +53,33 @@ TEST(PlatformInfo, NamesTheProcessorByVendorFamilyAndModel)
     EXPECT_EQ(CPlatformInfo::DescribeCpu(info, 0), "Unknown Intel (0) 0MHz");
     info.processor = {"AuthenticAMD", 25, 33, 2, "", true};
     EXPECT_EQ(CPlatformInfo::DescribeCpu(info, 3700), "Unknown Non-Intel (2) 3700MHz");
+}
+
+TEST(PlatformInfo, EveryIntelGenerationKeepsItsOwnName)
+{
+    // Generations whose model numbers lie among another's.
+    const std::tuple<int, int, const char*> cases[] = {
+        {5, 2, "Pentium"},
+        {5, 8, "Pentium MMX"},
+        {6, 9, "Pentium M"},
+        {6, 28, "Atom"},
+        {6, 30, "Core i7 (Nehalem)"},
+        {6, 42, "Core (Sandy Bridge)"},
+        {6, 62, "Core (Ivy Bridge)"},
+        {6, 63, "Core (Haswell)"},
+        {6, 61, "Core (Broadwell)"},
+        {6, 79, "Core (Broadwell)"},
+        {6, 85, "Core (Skylake)"},
+        {6, 158, "Core (Kaby Lake)"},
+        {6, 151, "Core (Alder Lake)"},
+        {6, 0, "Intel P6 family"},
+        {6, 250, "Intel P6 family"},
+    };
+    CSystemInfo info;
+    for (const auto& [family, model, name] : cases) {
+        info.processor = {"GenuineIntel", family, model, 1, "", true};
+        EXPECT_EQ(CPlatformInfo::DescribeCpu(info, 1000), std::string(name) + " (1) 1000MHz") << family << "/" << model;
+    }
 }
 
 TEST(PlatformInfo, WithoutATimeStampCounterTheSpeedIsZero)

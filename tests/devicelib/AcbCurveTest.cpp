@@ -2,6 +2,7 @@
 // in three data files, with L, S, I and G sections on the keypad and the I2t
 // switch choosing the short-time delays on offer.
 #include "CurveChecks.h"
+#include "CaptionMarkup.h"
 #include "DemoDevice.h"
 
 #include "library/Device.h"
@@ -59,18 +60,50 @@ TEST(AcbCurveTest, KeypadHasLsigSectionsAndEveryKindOfRow)
         EXPECT_EQ(entry.m_nMask & 0xFF, (entry.m_nMask & 0x1000) ? 2 : 1) << entry.m_strCaption;
 }
 
+// A caption escape lowers one character, so a two-letter index needs two.
+TEST(AcbCurveTest, CaptionsShowTheSettingSymbols)
+{
+    DemoDevice acb(kAcb, "1600");
+    const std::pair<const char*, const char*> symbols[] = {
+        {"IR", "I_r"},    {"TR", "t_r"},    {"ISD", "I_s_d"}, {"I2TS", "I^2t"},
+        {"TSD", "t_s_d"}, {"II", "I_i"},    {"IG", "I_g"},    {"TG", "t_g"},
+    };
+    for (const auto& [setting, shown] : symbols)
+        EXPECT_EQ(ShownCaption(acb.Entry(setting).m_strCaption), shown) << setting;
+}
+
 TEST(AcbCurveTest, I2tSwitchChoosesTheShortTimeDelays)
 {
     DemoDevice acb(kAcb, "1600");
     EXPECT_EQ(acb.DatasetInForce("TSD"), 0u);
     EXPECT_EQ(acb.ValueCount("TSD"), 5u);
-    EXPECT_DOUBLE_EQ(acb.Get("TSD"), 0.1);
     acb.SetPosition("I2TS", 1);
     EXPECT_EQ(acb.DatasetInForce("TSD"), 1u);
     EXPECT_EQ(acb.ValueCount("TSD"), 4u);
-    EXPECT_DOUBLE_EQ(acb.Get("TSD"), 0.2); // the same position in the other dataset
     acb.SetPosition("I2TS", 0);
     EXPECT_EQ(acb.DatasetInForce("TSD"), 0u);
+}
+
+// Switching I2t keeps the delay shown when the other dataset offers it.
+TEST(AcbCurveTest, I2tSwitchKeepsTheShortTimeDelayItCan)
+{
+    struct Case {
+        int offPosition;
+        double off, on; // tsd before and after switching I2t ON
+        int onPosition;
+    };
+    const Case cases[] = {{0, 0.05, 0.1, 0}, {1, 0.1, 0.1, 0}, {3, 0.3, 0.3, 2}, {4, 0.4, 0.4, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.off);
+        DemoDevice acb(kAcb, "1600");
+        acb.SetPosition("TSD", c.offPosition);
+        EXPECT_DOUBLE_EQ(acb.Get("TSD"), c.off);
+        acb.SetPosition("I2TS", 1);
+        EXPECT_DOUBLE_EQ(acb.Get("TSD"), c.on);
+        EXPECT_EQ(acb.Get("TSDPOS"), c.onPosition);
+        acb.SetPosition("I2TS", 0);
+        EXPECT_DOUBLE_EQ(acb.Get("TSD"), c.on) << "and back again";
+    }
 }
 
 TEST(AcbCurveTest, LongTimeDelayIsQuotedAtSixTimesIr)
@@ -93,7 +126,8 @@ TEST(AcbCurveTest, ShortTimeIsDefiniteOrAnI2tRamp)
     DemoDevice acb(kAcb, "1600");
     EXPECT_DOUBLE_EQ(acb.At(1.0 * kIsd, "T"), 0.1);
     EXPECT_DOUBLE_EQ(acb.At(0.99 * kIi, "T"), 0.1);
-    acb.SetPosition("I2TS", 1); // tsd becomes 0.2 s
+    acb.SetPosition("I2TS", 1);
+    acb.SetPosition("TSD", 1); // 0.2 s
     EXPECT_NEAR(acb.At(7.5 * kIr, "T"), 0.2 * (10 / 7.5) * (10 / 7.5), 1e-12);
     EXPECT_DOUBLE_EQ(acb.At(10.5 * kIr, "T"), 0.2);
 }

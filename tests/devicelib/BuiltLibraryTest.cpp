@@ -1,6 +1,7 @@
 // What the build wrote is a library the program can use: every file reads and
 // saves again byte for byte, every family entry loads as a study loads it, and
 // the pictures and documents the records name are there.
+#include "CaptionMarkup.h"
 #include "DemoDevice.h"
 #include "DemoLibrary.h"
 
@@ -9,6 +10,7 @@
 #include "library/ControlDeviceHeader.h"
 #include "library/Device.h"
 #include "library/Information.h"
+#include "library/Keypad.h"
 #include "library/LibraryFile.h"
 #include "study/DeviceDataReader.h"
 
@@ -39,6 +41,10 @@ void ExpectSavesAgainUnchanged(const std::string& relativePath)
     WriteLibraryRecord(record, out);
     EXPECT_EQ(out.GetBytes(), bytes);
 }
+
+// How many characters a setting row's caption field shows: about four of its
+// font, with the blank the row puts before the caption.
+constexpr size_t kCaptionFieldCharacters = 4;
 
 bool LibraryHas(const std::string& manufacturer, const std::string& folder, const std::string& file)
 {
@@ -128,4 +134,20 @@ TEST(BuiltLibraryTest, EveryDeviceEvaluatesBeforeItsSettingsAreApplied)
                 EXPECT_NO_THROW(device.EvaluateAt(current)) << current << " A";
         }
     }
+}
+
+TEST(BuiltLibraryTest, EveryCaptionFitsTheRowsCaptionField)
+{
+    size_t captions = 0;
+    for (const std::string& path : DemoLibrary::FilesWithExtension(".Dev")) {
+        std::unique_ptr<CDevice> device = ReadLibraryFile<CDevice>((std::filesystem::path(DemoLibrary::Folder()) / path).string());
+        std::shared_ptr<CKeypad> keypad = device->FindObject<CKeypad>();
+        for (size_t row = 0; keypad && row < keypad->GetCount(); ++row, ++captions) {
+            const std::string& caption = keypad->m_entries[row].m_strCaption;
+            std::string shown = ShownCaption(caption);
+            std::erase_if(shown, [](char c) { return c == '_' || c == '^'; });
+            EXPECT_LE(shown.size(), kCaptionFieldCharacters) << path << ": \"" << caption << "\"";
+        }
+    }
+    EXPECT_GT(captions, 0u);
 }

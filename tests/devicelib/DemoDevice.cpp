@@ -2,6 +2,7 @@
 
 #include "DemoLibrary.h"
 #include "framework/MessageBox.h"
+#include "framework/StringUtil.h"
 #include "library/Device.h"
 #include "library/FormulaList.h"
 #include "library/Keypad.h"
@@ -12,42 +13,46 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace {
 
-size_t CountOf(const CObject& record)
+// The position of the text a row shows among a dataset's values, as the row
+// looks up typed text: a number matches a list's or a range's value, or a
+// variable whose name is that number; a variable also matches by its name.
+std::optional<size_t> FindShownValue(const CObArray& dataset, const std::string& text)
 {
-    if (auto list = dynamic_cast<const CValueList*>(&record))
-        return list->GetCount();
-    if (auto range = dynamic_cast<const CValueRange*>(&record))
-        return range->GetValueCount();
-    return dynamic_cast<const CVariable*>(&record) ? 1 : 0;
-}
-
-size_t CountValues(const CObArray& dataset)
-{
-    size_t count = 0;
-    for (const CObArray::Element& record : dataset)
-        count += CountOf(*record);
-    return count;
-}
-
-// The permitted value at position (counted across the whole dataset).
-double ValueAt(const CObArray& dataset, size_t position)
-{
+    char* end = nullptr;
+    double x = std::strtod(text.c_str(), &end);
+    bool isNumber = !text.empty() && *end == '\0';
+    size_t position = 0;
     for (const CObArray::Element& record : dataset) {
-        size_t count = CountOf(*record);
-        if (position < count) {
-            if (auto list = std::dynamic_pointer_cast<CValueList>(record))
-                return list->m_values[position];
-            if (auto range = std::dynamic_pointer_cast<CValueRange>(record))
-                return range->GetValue(position);
-            return std::static_pointer_cast<CVariable>(record)->m_dValue;
+        if (auto variable = std::dynamic_pointer_cast<CVariable>(record)) {
+            const std::string& name = variable->m_strName;
+            char* nameEnd = nullptr;
+            std::strtod(name.c_str(), &nameEnd);
+            bool nameIsNumber = !name.empty() && *nameEnd == '\0';
+            if ((isNumber && nameIsNumber && variable->m_dValue == x) || EqualsNoCase(text, name))
+                return position;
+            ++position;
+        } else if (auto list = std::dynamic_pointer_cast<CValueList>(record)) {
+            auto found = std::find(list->m_values.begin(), list->m_values.end(), x);
+            if (isNumber && found != list->m_values.end())
+                return position + static_cast<size_t>(found - list->m_values.begin());
+            position += list->GetCount();
+        } else if (auto range = std::dynamic_pointer_cast<CValueRange>(record)) {
+            if (isNumber && range->m_dStart <= x && x <= range->m_dEnd) {
+                auto k = static_cast<size_t>((x - range->m_dStart) / range->m_dStep + 1e-9);
+                if (std::abs(x - (range->m_dStart + static_cast<double>(k) * range->m_dStep)) < 1e-6)
+                    return position + k;
+            }
+            position += range->GetValueCount();
         }
-        position -= count;
     }
-    throw std::out_of_range("position past the dataset");
+    return std::nullopt;
 }
 
 std::unique_ptr<CFormulaExpression> Parsed(const std::string& text, const CObArray& names, const std::string& label)
@@ -94,27 +99,68 @@ DemoDevice::DemoDevice(const std::string& familyPath, const std::string& entryNa
         ApplySettings();
 }
 
+size_t DemoDevice::SelectedDataset(size_t row, size_t inForce)
+{
+    const CKeypadEntry& entry = m_instance.FindKeypad()->m_entries[row];
+    if (entry.m_strSelectionFormula.empty())
+        return inForce;
+    int chosen = 0;
+    if (!Parsed(entry.m_strSelectionFormula, m_instance.m_Variables, entry.m_strCaption)->EvaluateInteger(chosen))
+        throw std::runtime_error("selection of " + entry.m_strCaption + " fails");
+    switch (entry.ChooseDataset(chosen)) {
+    case CKeypadEntry::DatasetChoice::keep:
+        return inForce;
+    case CKeypadEntry::DatasetChoice::select:
+        return static_cast<size_t>(chosen);
+    case CKeypadEntry::DatasetChoice::refuse:
+        break;
+    }
+    throw std::runtime_error("selection of " + entry.m_strCaption + " asks for a missing dataset");
+}
+
+void DemoDevice::Choose(size_t row, size_t position)
+{
+    const CKeypadEntry& entry = m_instance.FindKeypad()->m_entries[row];
+    size_t count = entry.CountPermittedValues(m_datasets[row]);
+    if (count == 0)
+        return; // the row is disabled and keeps its stored position
+    position = std::min(position, count - 1);
+    m_instance.GetKeypadPosition(row)->m_dValue = static_cast<double>(position);
+    m_instance.GetKeypadValue(row)->m_dValue = entry.GetPermittedValue(m_datasets[row], position)->value;
+}
+
+size_t DemoDevice::StoredPosition(size_t row)
+{
+    return static_cast<size_t>(std::max(0.0, m_instance.GetKeypadPosition(row)->m_dValue));
+}
+
 void DemoDevice::ApplySettings()
 {
     std::shared_ptr<CKeypad> keypad = m_instance.FindKeypad();
     m_datasets.assign(keypad ? keypad->GetCount() : 0, 0);
     for (size_t row = 0; row < m_datasets.size(); ++row) {
-        const CKeypadEntry& entry = keypad->m_entries[row];
-        if (!entry.m_strSelectionFormula.empty()) {
-            int chosen = 0;
-            if (!Parsed(entry.m_strSelectionFormula, m_instance.m_Variables, entry.m_strCaption)->EvaluateInteger(chosen))
-                throw std::runtime_error("selection of " + entry.m_strCaption + " fails");
-            if (chosen >= static_cast<int>(entry.GetDatasetCount()))
-                throw std::runtime_error("selection of " + entry.m_strCaption + " asks for a missing dataset");
-            if (chosen >= 0)
-                m_datasets[row] = static_cast<size_t>(chosen);
-        }
-        const CObArray& dataset = *entry.GetDataset(m_datasets[row]);
-        std::shared_ptr<CVariable> position = m_instance.GetKeypadPosition(row);
-        auto index = static_cast<size_t>(std::max(0.0, position->m_dValue));
-        index = std::min(index, CountValues(dataset) - 1);
-        position->m_dValue = static_cast<double>(index);
-        m_instance.GetKeypadValue(row)->m_dValue = ValueAt(dataset, index);
+        m_datasets[row] = SelectedDataset(row, 0);
+        Choose(row, StoredPosition(row));
+    }
+}
+
+void DemoDevice::SetPosition(const std::string& valueName, int position)
+{
+    size_t changed = RowOf(valueName);
+    Choose(changed, static_cast<size_t>(std::max(0, position)));
+    const CKeypad& keypad = *m_instance.FindKeypad();
+    for (size_t row = changed + 1; row < m_datasets.size(); ++row) {
+        size_t chosen = SelectedDataset(row, m_datasets[row]);
+        if (chosen == m_datasets[row])
+            continue;
+        // The row keeps the value it shows when the new dataset offers it,
+        // and otherwise its position.
+        std::optional<CKeypadEntry::PermittedValue> shown =
+            keypad.m_entries[row].GetPermittedValue(m_datasets[row], StoredPosition(row));
+        m_datasets[row] = chosen;
+        std::optional<size_t> found =
+            shown ? FindShownValue(*keypad.m_entries[row].GetDataset(chosen), shown->text) : std::nullopt;
+        Choose(row, found.value_or(StoredPosition(row)));
     }
 }
 
@@ -153,12 +199,6 @@ const CKeypadEntry& DemoDevice::Entry(const std::string& valueName) const
     return m_instance.FindKeypad()->m_entries[RowOf(valueName)];
 }
 
-void DemoDevice::SetPosition(const std::string& valueName, int position)
-{
-    m_instance.GetKeypadPosition(RowOf(valueName))->m_dValue = position;
-    ApplySettings();
-}
-
 size_t DemoDevice::DatasetInForce(const std::string& valueName) const
 {
     return m_datasets[RowOf(valueName)];
@@ -166,6 +206,5 @@ size_t DemoDevice::DatasetInForce(const std::string& valueName) const
 
 size_t DemoDevice::ValueCount(const std::string& valueName) const
 {
-    size_t row = RowOf(valueName);
-    return CountValues(*Entry(valueName).GetDataset(m_datasets[row]));
+    return Entry(valueName).CountPermittedValues(m_datasets[RowOf(valueName)]);
 }

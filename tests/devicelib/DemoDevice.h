@@ -33,8 +33,9 @@ public:
         return Get(result);
     }
 
-    // Chooses the setting's position (as the keypad form does) and brings
-    // every setting after it in line with its dataset.
+    // Chooses the setting's position as the keypad form does: a later
+    // setting whose selection formula now gives another dataset keeps the
+    // value it shows when that dataset offers it, else its position.
     void SetPosition(const std::string& valueName, int position);
     const CKeypadEntry& Entry(const std::string& valueName) const;
     size_t DatasetInForce(const std::string& valueName) const;
@@ -43,7 +44,11 @@ public:
     CDeviceInstance& Instance() { return m_instance; }
 
 private:
+    // Every setting at its stored position, as the form builds its rows.
     void ApplySettings();
+    size_t SelectedDataset(size_t row, size_t inForce);
+    void Choose(size_t row, size_t position);
+    size_t StoredPosition(size_t row);
     size_t RowOf(const std::string& valueName) const;
 
     CDeviceInstance m_instance;

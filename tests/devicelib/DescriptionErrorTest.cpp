@@ -100,6 +100,10 @@ std::vector<BadCase> BadCases()
          "M/D/F16", "devices[0].objects[2].entries[0].tip", "too many open parentheses"},
         {"picture nobody draws", WithObject(R"({"class": "CControlDeviceHeader", "picture": "front.bmp"})"), "M/D/F16",
          "devices[0].objects[2].picture", "no image"},
+        {"data file without a device header",
+         Description(R"({"file": "M/D/F16", "kind": "Fuse", "objects": [{"class": "CFormulaList", "formulas": [
+                       {"name": "T", "expression": "1/I"}]}]})"),
+         "M/D/F16", "devices[0].objects", "no device header"},
         {"entry without a trip time",
          Description(R"({"file": "M/D/F16", "kind": "Fuse", "objects": [{"class": "CFormulaList", "formulas": [
                        {"name": "T_1", "expression": "1"}]}]})"),

@@ -32,6 +32,7 @@ protected:
         Table("T", {{1, 10}, {2, 20}, {2, 30}, {3, 40}});
         Table("T1", {{1, 10}});
         Table("TD", {{1, 10}, {3, 30}, {2, 20}});
+        Table("TN", {{1, 10}, {std::numeric_limits<double>::quiet_NaN(), 20}, {3, 30}});
         Variable("Q", 7.0);
         Table("Q", {{0, 0}, {1, 1}});
     }

@@ -47,6 +47,8 @@ TEST_F(ParseTest, FailuresGiveTheirStatusAndMarkTheFailingText)
         {"T1+1", FS_TABLE_TOO_SHORT, 0, 2},
         {"LOOKUP(TD,1)", FS_TABLE_NOT_FOUND, -1, 0},
         {"TD", FS_TABLE_NOT_ASCENDING, 0, 2},
+        {"LOOKUP(TN,1)+1", FS_TABLE_NOT_FOUND, -1, 0},
+        {"TN", FS_TABLE_NOT_ASCENDING, 0, 2},
         {"L1", FS_LIST_TOO_SHORT, 0, 2},
         {"A,B", FS_DATA_AFTER_END, 1, 2},
         {"A)((B", FS_DATA_AFTER_END, 1, 4},

@@ -223,7 +223,7 @@ TEST_F(StudyTest, ZeroVoltagesLeaveDerivedValuesAsTheyWere)
     EXPECT_EQ(transformer->m_dThroughFault, through);
     EXPECT_EQ(transformer->m_dRatedPrimary, rated);
     EXPECT_EQ(motor->m_dFullLoadCurrent, 12.0);
-    EXPECT_EQ(doc.GetVoltageBaseValue(), 0.0) << "the level of a 0 V source is 0 V";
+    EXPECT_EQ(doc.GetVoltageBaseValue(), CMainDoc::kDefaultVoltageBase) << "callers divide by the base";
     doc.m_voltageLevels.clear();
     EXPECT_EQ(doc.GetVoltageBaseValue(), CMainDoc::kDefaultVoltageBase);
 }
