@@ -136,6 +136,25 @@ TEST(BuiltLibraryTest, EveryDeviceEvaluatesBeforeItsSettingsAreApplied)
     }
 }
 
+// The graph works those out at 1 A and keeps them along the curve, while the
+// grading works out every formula at every current: both must agree.
+TEST(BuiltLibraryTest, FormulasWorkedOutOncePerPaintDoNotDependOnTheCurrent)
+{
+    for (const std::string& path : DemoLibrary::FilesWithExtension(".fam")) {
+        std::unique_ptr<CFamily> family = DemoLibrary::ReadFamily(path);
+        for (const CFamilyEntry& entry : family->m_entries) {
+            SCOPED_TRACE(path + " " + entry.m_strName);
+            DemoDevice device(path, entry.m_strName);
+            device.EvaluateAt(1.0);
+            std::vector<double> once = device.OncePerPaintResults();
+            for (double current : {0.01, 30.0, 5000.0, 1e6}) {
+                device.EvaluateAt(current);
+                EXPECT_EQ(device.OncePerPaintResults(), once) << current << " A";
+            }
+        }
+    }
+}
+
 TEST(BuiltLibraryTest, EveryCaptionFitsTheRowsCaptionField)
 {
     size_t captions = 0;
