@@ -46,6 +46,13 @@ void ExpectSavesAgainUnchanged(const std::string& relativePath)
 // font, with the blank the row puts before the caption.
 constexpr size_t kCaptionFieldCharacters = 4;
 
+// The keypad of a data file, or null.
+std::shared_ptr<CKeypad> KeypadIn(const std::string& relativePath)
+{
+    return ReadLibraryFile<CDevice>((std::filesystem::path(DemoLibrary::Folder()) / relativePath).string())
+        ->FindObject<CKeypad>();
+}
+
 bool LibraryHas(const std::string& manufacturer, const std::string& folder, const std::string& file)
 {
     return std::filesystem::is_regular_file(std::filesystem::path(DemoLibrary::Folder()) / manufacturer / folder / file);
@@ -155,12 +162,27 @@ TEST(BuiltLibraryTest, FormulasWorkedOutOncePerPaintDoNotDependOnTheCurrent)
     }
 }
 
+// The printed settings start a new column after a tall row, so a tall row
+// closes its section: a section printed across two columns would stand
+// beside the next one's settings.
+TEST(BuiltLibraryTest, TallRowsCloseTheirSection)
+{
+    for (const std::string& path : DemoLibrary::FilesWithExtension(".Dev")) {
+        std::shared_ptr<CKeypad> keypad = KeypadIn(path);
+        for (size_t row = 0; keypad && row + 1 < keypad->GetCount(); ++row) {
+            const CKeypadEntry& entry = keypad->m_entries[row];
+            if (entry.m_bTallRow)
+                EXPECT_NE(entry.GetSection(), keypad->m_entries[row + 1].GetSection())
+                    << path << ": \"" << entry.m_strCaption << "\"";
+        }
+    }
+}
+
 TEST(BuiltLibraryTest, EveryCaptionFitsTheRowsCaptionField)
 {
     size_t captions = 0;
     for (const std::string& path : DemoLibrary::FilesWithExtension(".Dev")) {
-        std::unique_ptr<CDevice> device = ReadLibraryFile<CDevice>((std::filesystem::path(DemoLibrary::Folder()) / path).string());
-        std::shared_ptr<CKeypad> keypad = device->FindObject<CKeypad>();
+        std::shared_ptr<CKeypad> keypad = KeypadIn(path);
         for (size_t row = 0; keypad && row < keypad->GetCount(); ++row, ++captions) {
             const std::string& caption = keypad->m_entries[row].m_strCaption;
             std::string shown = ShownCaption(caption);
