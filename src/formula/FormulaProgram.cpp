@@ -151,17 +151,19 @@ double InterpolateTable(const std::vector<CDpoint>& rows, double x)
 {
     if (x <= rows.front().m_x)
         return rows.front().m_y;
-    // The first row from the second on whose x is not below x: a search
-    // without branches on the data, as the rows ascend.
+    // The first row from the second on whose x is not below x. Curves read
+    // their tables at rising x, so the search's branches are well predicted.
     const CDpoint* candidate = rows.data() + 1;
     size_t count = rows.size() - 1;
-    while (count > 1) {
+    while (count > 0) {
         size_t half = count / 2;
-        candidate = candidate[half - 1].m_x < x ? candidate + half : candidate;
-        count -= half;
+        if (candidate[half].m_x < x) {
+            candidate += half + 1;
+            count -= half + 1;
+        } else {
+            count = half;
+        }
     }
-    if (count == 1 && candidate->m_x < x)
-        ++candidate;
     // Past the last row, or x is no number.
     if (candidate == rows.data() + rows.size() || !(x <= candidate->m_x))
         return rows.back().m_y;

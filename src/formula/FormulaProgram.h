@@ -117,9 +117,10 @@ private:
     Step CompileOperand(size_t& index, Cursors& cursors) const;
     Step CompileStep(size_t& index, Cursors& cursors) const;
     static std::string MathsFailingPart(const CFPException& error);
-    [[noreturn]] void RaiseMathsError(const Step& step, int errorType, double first, double second);
-    [[noreturn]] void FailStep(const Step& step, int status, std::string failingPart) const;
-    void CheckMaths(const Step& step, double first, double second);
+    // The paths that end a run, kept out of the way of the steps' own code.
+    [[noreturn, gnu::cold]] void RaiseMathsError(const Step& step, int errorType, double first, double second);
+    [[noreturn, gnu::cold]] void FailStep(const Step& step, int status, std::string failingPart) const;
+    [[gnu::cold]] void CheckMaths(const Step& step, double first, double second);
     double Sum(const Step& step, double a, double b);
     double Difference(const Step& step, double a, double b);
     double Product(const Step& step, double a, double b);
