@@ -34,6 +34,10 @@ public:
     // was added (after index) or put in the place of the device at index.
     bool RunDeviceWizard(const std::string& manufacturerFolder, int replace, int index);
 
+    // Where the manufacturer's wizard plug-in is, inside the library folder;
+    // throws as ResolveLibraryPath does.
+    static std::string WizardPath(const std::string& libraryFolder, const std::string& manufacturerFolder);
+
     // The family's name: what follows the last "\" of a wizard's result.
     static std::string FamilyNameFromWizardResult(const std::string& result);
 
