@@ -41,8 +41,11 @@ public:
     // The family's name: what follows the last "\" of a wizard's result.
     static std::string FamilyNameFromWizardResult(const std::string& result);
 
+    // Adds a device of a new unique name after the item at index, or at the
+    // end when index is the last item or none; answers as AddDeviceFromFamily.
+    int PlaceAfter(const CFamilyEntry& entry, const std::string& familyName, int index);
+
 private:
-    void PlaceAfter(const CFamilyEntry& entry, const std::string& familyName, int index);
 
     CMainDoc& m_document;
     std::string m_strLibraryFolder;
