@@ -179,6 +179,18 @@ TEST_F(KeypadDlgTest, ARowWithoutValuesLeavesItsStoredSettingAlone)
     EXPECT_EQ(Stored(0), 42.0);
 }
 
+TEST_F(KeypadDlgTest, ADeviceReplacedInPlaceGetsRowsOfItsOwn)
+{
+    const auto one = {std::vector<CObArray::Element>{List({1, 2})}};
+    Show(MakeKeypadDevice({Setting(0, 0x101, one)}));
+    std::shared_ptr<CDeviceInstance> replacement = MakeKeypadDevice({Setting(0, 0x101, one), Setting(1, 0x101, one)});
+    doc.m_items.SetAt(1, replacement);
+    doc.UpdateAllViews(nullptr);
+    ASSERT_EQ(form->GetRows().size(), 2u);
+    Row(1).SelectValue(1, true);
+    EXPECT_EQ(replacement->GetKeypadValue(1)->m_dValue, 2.0);
+}
+
 TEST_F(KeypadDlgTest, AMissingDatasetIsReportedAndTheDeviceRemovedOnce)
 {
     const auto two = {std::vector<CObArray::Element>{List({1})}, std::vector<CObArray::Element>{List({2})}};
