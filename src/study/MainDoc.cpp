@@ -545,6 +545,11 @@ bool CMainDoc::OnNewDocument()
     m_strTitle = "ZELMAR Selvane";
     m_items.Add(std::make_shared<CSourceInstance>());
     m_nSelected = -1;
+    return SetUpNewStudy();
+}
+
+bool CMainDoc::SetUpNewStudy()
+{
     FillDeviceCombo();
     m_bMarginShown = 0;
     m_bReserved = 0;

@@ -121,7 +121,7 @@ void CStudyList::DrawNotes(CDC& dc, int bits) const
     dc.SelectFont(previousFont);
 }
 
-int CStudyList::RowFromPoint(CPoint p) const
+int CStudyList::LegendRowFromPoint(CPoint p) const
 {
     int count = static_cast<int>(m_doc.m_items.GetSize());
     if (m_nFirstRow >= count)

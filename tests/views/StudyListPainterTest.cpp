@@ -82,11 +82,11 @@ TEST_F(StudyListPainter, RowHitsAndDrops)
 {
     Paint(1000, 600);
     CStudyList list(doc, layout, 0, true);
-    EXPECT_EQ(list.RowFromPoint({700, 31}), 0);
-    EXPECT_EQ(list.RowFromPoint({700, 31 + 34}), 1);
-    EXPECT_EQ(list.RowFromPoint({700, 31 + 3 * 34}), -1);
-    EXPECT_EQ(list.RowFromPoint({600, 40}), -1);
-    EXPECT_EQ(CStudyList(doc, layout, 3, true).RowFromPoint({700, 40}), -1);
+    EXPECT_EQ(list.LegendRowFromPoint({700, 31}), 0);
+    EXPECT_EQ(list.LegendRowFromPoint({700, 31 + 34}), 1);
+    EXPECT_EQ(list.LegendRowFromPoint({700, 31 + 3 * 34}), -1);
+    EXPECT_EQ(list.LegendRowFromPoint({600, 40}), -1);
+    EXPECT_EQ(CStudyList(doc, layout, 3, true).LegendRowFromPoint({700, 40}), -1);
 
     struct { int row, drag; bool allowed; } drops[] = {{0, 2, true}, {2, 2, false}, {1, 2, false}, {-1, 1, false}};
     for (auto d : drops)
