@@ -136,7 +136,8 @@ TEST(RenameDialog, EachKindHasItsTitleAndEditAndALengthLimit)
 {
     MessageBoxRecorder messages;
     for (const CRenameDlg::Kind& kind :
-         {CRenameDlg::kSource, CRenameDlg::kGenerator, CRenameDlg::kTransformer, CRenameDlg::kMotor}) {
+         {CRenameDlg::kDevice, CRenameDlg::kSource, CRenameDlg::kGenerator, CRenameDlg::kTransformer,
+          CRenameDlg::kMotor}) {
         CRenameDlg dlg(kind);
         EXPECT_EQ(dlg.windowTitle(), kind.title);
         QLineEdit* edit = Edit(dlg, kind.editId);
@@ -145,7 +146,7 @@ TEST(RenameDialog, EachKindHasItsTitleAndEditAndALengthLimit)
         dlg.OnOK();
         EXPECT_NE(dlg.result(), QDialog::Accepted);
     }
-    EXPECT_EQ(messages.Texts(), std::vector<std::string>(4, "Please enter no more than 32 characters."));
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>(5, "Please enter no more than 32 characters."));
 }
 
 TEST(RenameDialog, ALongerStoredReferenceIsShownWholeAndRefused)
