@@ -1,3 +1,5 @@
+#include "DialogDriving.h"
+
 #include "dialogs/ControlId.h"
 #include "dialogs/DialogForm.h"
 #include "dialogs/DialogRunner.h"
@@ -15,19 +17,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QLineEdit* Edit(const QWidget& dialog, int id)
-{
-    return CControlId::Find<QLineEdit>(dialog, id);
-}
-
-// A dialog on screen and active, so focus moves as a user's would.
-void ShowActive(QDialog& dialog)
-{
-    dialog.show();
-    dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-}
 
 class SourceDialog : public testing::Test {
 protected:
