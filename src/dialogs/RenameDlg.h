@@ -1,4 +1,4 @@
-// The rename dialogs of the supply, transformer and motor: one reference of
+// The rename dialogs of the devices, supply, transformer and motor: one reference of
 // at most 32 characters. The caller takes the new reference after OK when
 // it differs from the old one.
 #pragma once
@@ -17,6 +17,7 @@ public:
         const char* label;
         int editId;
     };
+    static constexpr Kind kDevice{2015, "Rename Device", "Device Reference", 1039};
     static constexpr Kind kSource{2018, "Rename Source", "Source Reference", 1039};
     static constexpr Kind kGenerator{2021, "Rename Generator", "Generator Reference", 1229};
     static constexpr Kind kTransformer{2019, "Rename Transformer", "Transformer Reference", 1039};

@@ -1,3 +1,5 @@
+#include "DialogDriving.h"
+
 #include "dialogs/ControlId.h"
 #include "dialogs/DialogForm.h"
 #include "dialogs/DialogRunner.h"
@@ -15,19 +17,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QLineEdit* Edit(const QWidget& dialog, int id)
-{
-    return CControlId::Find<QLineEdit>(dialog, id);
-}
-
-// A dialog on screen and active, so focus moves as a user's would.
-void ShowActive(QDialog& dialog)
-{
-    dialog.show();
-    dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-}
 
 class SourceDialog : public testing::Test {
 protected:
@@ -136,7 +125,8 @@ TEST(RenameDialog, EachKindHasItsTitleAndEditAndALengthLimit)
 {
     MessageBoxRecorder messages;
     for (const CRenameDlg::Kind& kind :
-         {CRenameDlg::kSource, CRenameDlg::kGenerator, CRenameDlg::kTransformer, CRenameDlg::kMotor}) {
+         {CRenameDlg::kDevice, CRenameDlg::kSource, CRenameDlg::kGenerator, CRenameDlg::kTransformer,
+          CRenameDlg::kMotor}) {
         CRenameDlg dlg(kind);
         EXPECT_EQ(dlg.windowTitle(), kind.title);
         QLineEdit* edit = Edit(dlg, kind.editId);
@@ -145,7 +135,7 @@ TEST(RenameDialog, EachKindHasItsTitleAndEditAndALengthLimit)
         dlg.OnOK();
         EXPECT_NE(dlg.result(), QDialog::Accepted);
     }
-    EXPECT_EQ(messages.Texts(), std::vector<std::string>(4, "Please enter no more than 32 characters."));
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>(5, "Please enter no more than 32 characters."));
 }
 
 TEST(RenameDialog, ALongerStoredReferenceIsShownWholeAndRefused)
