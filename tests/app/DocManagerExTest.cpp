@@ -79,6 +79,7 @@ TEST_F(DocManagerExTest, ANewStudyIsSavedAndOpenedAgain)
     CMainDoc* made = manager.OnFileNew();
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->GetTitle(), "Study1");
+    EXPECT_EQ(frame.windowTitle(), "SELVANE - Study1");
     made->m_strEngineer = "A. Tester";
     made->SetModifiedFlag(true);
     {
@@ -89,6 +90,7 @@ TEST_F(DocManagerExTest, ANewStudyIsSavedAndOpenedAgain)
     EXPECT_TRUE(std::filesystem::exists(PathOf("first.svs"))) << "the extension is added";
     EXPECT_FALSE(made->IsModified());
     EXPECT_EQ(made->GetTitle(), "first.svs");
+    EXPECT_EQ(frame.windowTitle(), "SELVANE - first.svs");
 
     ChoosingRunner runner(PathOf("first.svs"));
     EXPECT_EQ(manager.OnFileOpen(), made) << "an open study is only brought forward";
