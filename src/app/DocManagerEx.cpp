@@ -4,7 +4,6 @@
 #include "app/MdiClient.h"
 #include "app/StudyChild.h"
 #include "dialogs/DialogRunner.h"
-#include "framework/StringUtil.h"
 #include "study/MainDoc.h"
 
 #include <QFileDialog>
@@ -95,7 +94,10 @@ CMainDoc* CDocManagerEx::OpenDocumentFile(const std::string& path)
 bool CDocManagerEx::OnFileSave()
 {
     CMainDoc* doc = GetActiveDocument();
-    return doc && doc->DoFileSave();
+    if (!doc || !doc->DoFileSave())
+        return false;
+    doc->UpdateAllViews(nullptr);
+    return true;
 }
 
 bool CDocManagerEx::OnFileSaveAs()

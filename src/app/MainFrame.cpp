@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QSignalBlocker>
 #include <QStatusBar>
@@ -104,8 +105,9 @@ bool IsWindowSwitchKey(const QKeyEvent& key)
 CMainFrame::CMainFrame(bool adjustSettingsMode, QWidget* parent)
     : QMainWindow(parent), m_bAdjustSettingsMode(adjustSettingsMode), m_mdiClient(new CMdiClient(this))
 {
-    setWindowTitle(QStringLiteral("SELVANE"));
     setCentralWidget(m_mdiClient);
+    UpdateFrameTitle();
+    connect(m_mdiClient, &QMdiArea::subWindowActivated, this, &CMainFrame::UpdateFrameTitle);
     BuildMenus();
     if (m_bAdjustSettingsMode) {
         AddToolBar(kAdjustBar, QStringLiteral("Dravelink"), kAdjustButtons);
@@ -266,6 +268,13 @@ void CMainFrame::OnComboChosen(int id, int index)
         model.SetCurSel(index);
     }
     OnCommand(id);
+}
+
+void CMainFrame::UpdateFrameTitle()
+{
+    const QMdiSubWindow* active = m_mdiClient->activeSubWindow();
+    const QString title = QStringLiteral("SELVANE");
+    setWindowTitle(active ? title + QStringLiteral(" - ") + active->windowTitle() : title);
 }
 
 void CMainFrame::CloseFrame()

@@ -66,6 +66,8 @@ public:
     bool IsAdjustSettingsMode() const { return m_bAdjustSettingsMode; }
     // Closes even in the adjust-settings mode, where closing is a command.
     void CloseFrame();
+    // "SELVANE - " and the active study window's title; "SELVANE" without one.
+    void UpdateFrameTitle();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
