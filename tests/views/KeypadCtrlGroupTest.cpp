@@ -10,6 +10,7 @@
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <QToolButton>
 #include <QToolTip>
 
 #include <gtest/gtest.h>
@@ -317,6 +318,20 @@ TEST_F(KeypadRowKeysTest, ArrowsStepWithinTheValues)
     EXPECT_EQ(row->GetValueIndex(), 1);
     EXPECT_EQ(listener.changes.size(), 1u);
     EXPECT_TRUE(other.hasFocus());
+
+    // The buttons themselves, upright or (for a current) side by side.
+    listener.answer = true;
+    const QList<QToolButton*> buttons = arrows->findChildren<QToolButton*>();
+    ASSERT_EQ(buttons.size(), 2);
+    EXPECT_EQ(buttons[0]->arrowType(), Qt::UpArrow);
+    QTest::mouseClick(buttons[0], Qt::LeftButton);
+    EXPECT_EQ(row->GetValueIndex(), 2);
+    EXPECT_TRUE(Value()->hasFocus());
+    QTest::mouseClick(buttons[1], Qt::LeftButton);
+    EXPECT_EQ(row->GetValueIndex(), 1);
+    CKeypadCtrlGroup sideways("x", CKeypadCtrlGroup::kHorizontalArrows, QRect(0, 30, 144, 20), &parent, 106,
+                              &listener);
+    EXPECT_EQ(sideways.GetArrows()->findChildren<QToolButton*>()[0]->arrowType(), Qt::RightArrow);
 
     for (auto [held, step] : {std::pair{0, 1}, {1999, 1}, {2000, 5}, {4000, 20}, {6500, 100}, {10000, 500}})
         EXPECT_EQ(CKeypadArrows::AccelerationStep(held), step) << held;
