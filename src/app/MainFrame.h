@@ -14,6 +14,7 @@ class CMdiClient;
 struct CStudyCombos;
 class QComboBox;
 class QLabel;
+class QMenu;
 class QToolBar;
 
 class CMainFrame : public QMainWindow {
@@ -38,6 +39,7 @@ public:
     static constexpr int kFilePrint = 57607;
     static constexpr int kFilePrintSetup = 57606;
     static constexpr int kFileExit = 57665;
+    static constexpr int kFirstRecentFile = 57616;
     static constexpr int kViewToolbar = 59392;
     static constexpr int kViewStatusBar = 59393;
     static constexpr int kSaveSettingsAndClose = 32893;
@@ -66,6 +68,8 @@ public:
     bool IsAdjustSettingsMode() const { return m_bAdjustSettingsMode; }
     // Closes even in the adjust-settings mode, where closing is a command.
     void CloseFrame();
+    // The File menu's recent studies, newest first: commands kFirstRecentFile on.
+    void SetRecentFiles(const std::vector<std::string>& paths);
     // "SELVANE - " and the active study window's title; "SELVANE" without one.
     void UpdateFrameTitle();
 
@@ -86,6 +90,9 @@ private:
     bool m_bClosing = false;
     CMdiClient* m_mdiClient;
     std::vector<QToolBar*> m_toolBars;
+    QMenu* m_fileMenu = nullptr;
+    QAction* m_recentFilesEnd = nullptr;  // the separator after the recent studies
+    std::vector<QAction*> m_recentFiles;
     QLabel* m_cursorReadoutPane = nullptr;
     std::string m_strCursorReadout;
     QComboBox* m_deviceCombo = nullptr;
