@@ -314,6 +314,10 @@ void CMainFrame::closeEvent(QCloseEvent* event)
         QTimer::singleShot(0, this, [this] { OnCommand(kSaveSettingsAndClose); });
         return;
     }
+    if (!m_bClosing && m_closeQuery && !m_closeQuery()) {
+        event->ignore();
+        return;
+    }
     QMainWindow::closeEvent(event);
 }
 

@@ -50,6 +50,8 @@ public:
     explicit CMainFrame(bool adjustSettingsMode, QWidget* parent = nullptr);
 
     void SetCommandHandler(CommandHandler handler) { m_handler = std::move(handler); }
+    // Asked before the window closes; false keeps it open (a study was left unsaved).
+    void SetCloseQuery(std::function<bool()> query) { m_closeQuery = std::move(query); }
     // Sends the command on: the frame's own, else the handler's.
     bool OnCommand(int id);
 
@@ -100,4 +102,5 @@ private:
     QComboBox* m_baseCombo = nullptr;
     CStudyCombos* m_combos = nullptr;
     CommandHandler m_handler;
+    std::function<bool()> m_closeQuery;
 };

@@ -137,6 +137,7 @@ void CSelvaneApp::CreateMainFrame(const CStartupServices& services, CSettingsSto
     m_docManager = std::make_unique<CDocManagerEx>(*m_mainFrame, &settings);
     m_dwMainThreadId = static_cast<uint32_t>(std::hash<std::thread::id>{}(std::this_thread::get_id()));
     m_mainFrame->SetCommandHandler([this](int id) { return m_docManager->OnCommand(id) || OnAppCommand(id); });
+    m_mainFrame->SetCloseQuery([this] { return m_docManager->SaveAllModified(); });
     if (g_bAdjustSettingsMode && !m_mainFrame->menuBar()->actions().isEmpty())
         m_mainFrame->menuBar()->removeAction(m_mainFrame->menuBar()->actions().front());
 }
