@@ -6,6 +6,7 @@
 #include "dialogs/DialogRunner.h"
 #include "dialogs/OffscreenApplication.h"
 #include "framework/MessageBox.h"
+#include "platform/SettingsStore.h"
 #include "study/MainDoc.h"
 #include "study/StudyBuilders.h"
 #include "study/TransformerInstance.h"
@@ -15,6 +16,8 @@
 #include <QEvent>
 #include <QMdiSubWindow>
 #include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -160,6 +163,60 @@ TEST_F(DocManagerExTest, ASecondStudyTakesTheBoxesWhenActivated)
     }
     EXPECT_EQ(manager.GetActiveDocument(), first);
     EXPECT_EQ(frame.GetCombo(CMainFrame::kAnalysisTypeCombo)->currentIndex(), 1);
+}
+
+} // namespace
+
+namespace {
+
+QStringList RecentMenu(const CMainFrame& frame)
+{
+    QStringList entries;
+    for (QAction* action : frame.menuBar()->actions().front()->menu()->actions()) {
+        const int id = action->objectName().toInt();
+        if (id >= CMainFrame::kFirstRecentFile && id < CMainFrame::kFirstRecentFile + 5)
+            entries << action->text() + (action->isEnabled() ? "" : " (off)");
+    }
+    return entries;
+}
+
+TEST(RecentFilesTest, OpenedAndSavedStudiesAreOfferedAgainNextTime)
+{
+    QTemporaryDir folder;
+    CSettingsStore store(CSettingsLocations::InFolder(folder.path().toStdString()));
+    std::vector<std::string> paths;
+    {
+        CMainFrame frame(false);
+        CDocManagerEx manager(frame, &store);
+        EXPECT_EQ(RecentMenu(frame), QStringList{"Recent File (off)"});
+        for (int i = 1; i <= 6; ++i) {
+            manager.OnFileNew();
+            paths.push_back(folder.filePath(QStringLiteral("s%1.svs").arg(i)).toStdString());
+            ChoosingRunner runner(paths.back());
+            ASSERT_TRUE(manager.OnFileSave());
+        }
+        ASSERT_NE(manager.OpenDocumentFile(paths[2]), nullptr);
+        EXPECT_EQ(manager.GetRecentFiles().GetEntries().front(), paths[5]) << "bringing an open study forward";
+        manager.CloseAllDocuments();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_NE(manager.OpenDocumentFile(paths[2]), nullptr);
+        EXPECT_EQ(manager.GetRecentFiles().GetEntries(),
+                  (std::vector<std::string>{paths[2], paths[5], paths[4], paths[3], paths[1]}));
+    }
+    std::filesystem::remove(paths[5]);
+    CMainFrame frame(false);
+    CDocManagerEx manager(frame, &store);
+    ASSERT_EQ(RecentMenu(frame).size(), 5);
+    EXPECT_EQ(RecentMenu(frame).front(), "&1 " + QString::fromStdString(paths[2]));
+
+    MessageBoxRecorder messages;
+    EXPECT_TRUE(manager.OnCommand(CMainFrame::kFirstRecentFile + 1));
+    EXPECT_EQ(messages.Messages().size(), 1u) << "the missing study is told";
+    EXPECT_TRUE(manager.GetDocuments().empty());
+    EXPECT_EQ(manager.GetRecentFiles().GetEntries(),
+              (std::vector<std::string>{paths[2], paths[4], paths[3], paths[1]}));
+    EXPECT_TRUE(manager.OnCommand(CMainFrame::kFirstRecentFile));
+    EXPECT_EQ(manager.GetDocuments().size(), 1u);
 }
 
 } // namespace

@@ -140,6 +140,19 @@ TEST(MainFrameTest, ClosingInTheAdjustModeAsksForTheHandBackCommand)
     }
 }
 
+TEST(MainFrameTest, AStudyLeftUnsavedKeepsTheWindowOpen)
+{
+    CMainFrame frame(false);
+    bool canClose = false;
+    frame.SetCloseQuery([&canClose] { return canClose; });
+    frame.show();
+    frame.close();
+    EXPECT_TRUE(frame.isVisible());
+    canClose = true;
+    frame.close();
+    EXPECT_FALSE(frame.isVisible());
+}
+
 TEST(MainFrameTest, TheKeyboardSwitchesStudyWindowsOnlyInNormalMode)
 {
     for (bool adjusting : {false, true}) {
