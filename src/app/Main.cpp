@@ -1,27 +1,40 @@
 #include "app/ErrorReporters.h"
 #include "app/PluginDeviceWizard.h"
 #include "app/SelvaneApp.h"
+#include "app/StartupServices.h"
 #include "platform/LinuxSystemInfo.h"
+#include "platform/SettingsStore.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
-#include <QDir>
-#include <QMainWindow>
+#include <QInputMethod>
+#include <QLocale>
+#include <QScreen>
 
 namespace {
 
-void TakeProgramSettings(CSelvaneApp& app, const QApplication& application)
+CScreenInfo ReadScreen()
 {
-    QCommandLineParser parser;
-    const QCommandLineOption library(QStringLiteral("library"), QStringLiteral("The device library folder."),
-                                     QStringLiteral("folder"));
-    parser.addOption(library);
-    parser.process(application);
-    app.m_strModulePath = QCoreApplication::applicationFilePath().toStdString();
-    app.m_strProgramFolder = QDir(QCoreApplication::applicationDirPath()).absolutePath().toStdString() + "/";
-    app.m_strDeviceLibraryFolder = QDir(parser.value(library)).absolutePath().toStdString();
-    app.m_strProductName = "Selvane";
-    app.m_strProductVersion = SELVANE_VERSION;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return {};
+    return {screen->size().width(), screen->size().height(), screen->depth()};
+}
+
+// The C library's locale stands for the system's; Qt's for the user's.
+CLocaleNames ReadLocales()
+{
+    const char* system = std::getenv("LANG");
+    return {QLocale::system().name().toStdString(), system && *system ? system : "C",
+            QGuiApplication::inputMethod()->locale().name().toStdString()};
+}
+
+std::vector<std::string> ArgumentsOf(const QApplication& application)
+{
+    std::vector<std::string> arguments;
+    const QStringList all = application.arguments();
+    for (qsizetype i = 1; i < all.size(); ++i)
+        arguments.push_back(all[i].toStdString());
+    return arguments;
 }
 
 } // namespace
@@ -29,16 +42,15 @@ void TakeProgramSettings(CSelvaneApp& app, const QApplication& application)
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    CLinuxSystemInfo system;
-    CSelvaneApp app(system);
-    TakeProgramSettings(app, application);
     InstallErrorReporters();
     SetDeviceWizardLoader(CPluginDeviceWizard::Load);
-
-    // Stands in for the main frame until it is built.
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("SELVANE"));
-    window.resize(1024, 768);
-    window.show();
+    CLinuxSystemInfo system;
+    CSelvaneApp app(system);
+    CStartupServices services;
+    services.screen = ReadScreen();
+    services.locales = ReadLocales();
+    CSettingsStore settings = CSettingsStore::FromEnvironment();
+    if (!app.InitInstance(ArgumentsOf(application), services, settings))
+        return 1;
     return application.exec();
 }

@@ -1,8 +1,24 @@
 #include "app/SelvaneApp.h"
 
+#include "app/CommandLineInfo.h"
+#include "app/DocManagerEx.h"
+#include "app/MainFrame.h"
+#include "app/RegistrySettings.h"
+#include "app/SplashWnd.h"
+#include "app/StartupChecks.h"
+#include "app/StartupServices.h"
 #include "app/UrlEncode.h"
 #include "framework/MessageBox.h"
 #include "platform/Launcher.h"
+#include "platform/SettingsStore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QMenuBar>
+#include <QTimer>
+
+#include <filesystem>
+#include <thread>
 
 namespace {
 
@@ -17,6 +33,9 @@ const char* OpenFailureText(CLauncher::Result result)
     }
 }
 
+constexpr int32_t kPlatformWin32s = 0;
+constexpr const char* kDefaultLibrary = "Selvane Devices/data";
+
 } // namespace
 
 CSelvaneApp::CSelvaneApp(const CSystemInfoSource& source) : m_platformInfo(source)
@@ -26,6 +45,8 @@ CSelvaneApp::CSelvaneApp(const CSystemInfoSource& source) : m_platformInfo(sourc
 
 CSelvaneApp::~CSelvaneApp()
 {
+    m_docManager.reset();
+    m_mainFrame.reset();
     if (g_application == this)
         g_application = nullptr;
 }
@@ -43,4 +64,127 @@ void CSelvaneApp::OpenWebPage(const std::string& address, bool withQuery) const
     const CLauncher::Result result = CLauncher::Open(page);
     if (result != CLauncher::Result::Opened)
         AfxMessageBox(OpenFailureText(result), MB_OK);
+}
+
+bool CSelvaneApp::InitInstance(const std::vector<std::string>& arguments, const CStartupServices& services,
+                               CSettingsStore& settings)
+{
+    const CCommandLineInfo commandLine = CCommandLineInfo::Parse(arguments);
+    if (!commandLine.error.empty()) {
+        AfxMessageBox(commandLine.error, MB_OK | MB_ICONSTOP);
+        return false;
+    }
+    if (!CheckSystem(services, settings))
+        return false;
+    m_strModulePath = QCoreApplication::applicationFilePath().toStdString();
+    m_strProgramFolder = QDir(QCoreApplication::applicationDirPath()).absolutePath().toStdString() + "/";
+    if (services.runDownloadedUpdate && services.runDownloadedUpdate())
+        return false;
+    if (!FindDeviceLibrary(commandLine, settings))
+        return false;
+    m_strProductName = "Selvane";
+    m_strProductVersion = SELVANE_VERSION;
+    TakeSwitches(commandLine);
+    CreateMainFrame(services);
+    if (!ProcessShellCommand(commandLine))
+        return false;
+    ShowMainFrame(commandLine);
+    if (services.checkForUpdates && services.checkForUpdates() == CStartupServices::kCloseForUpdate)
+        RequestClose();
+    return true;
+}
+
+bool CSelvaneApp::CheckSystem(const CStartupServices& services, CSettingsStore& settings)
+{
+    if (m_platformInfo.m_nPlatformId == kPlatformWin32s) {
+        AfxMessageBox("This Product will not run on Windows 3.xx, with (or without) Win32s", MB_OK | MB_ICONSTOP);
+        return false;
+    }
+    if (CStartupChecks::CheckMinimumSpec(m_platformInfo, services.screen, settings))
+        return false;
+    CStartupChecks::ReportForeignLocale(CStartupChecks::IsForeignLocale(services.locales), settings);
+    return true;
+}
+
+// A folder named on the command line comes before the installation's.
+bool CSelvaneApp::FindDeviceLibrary(const CCommandLineInfo& commandLine, const CSettingsStore& settings)
+{
+    if (commandLine.libraryFolder)
+        m_strDeviceLibraryFolder = QDir(QString::fromStdString(*commandLine.libraryFolder)).absolutePath().toStdString();
+    else
+        ReadPolicyRegistryString(settings, "Selvane", "SelvaneDevicesLocation", m_strDeviceLibraryFolder,
+                                 m_strProgramFolder + kDefaultLibrary);
+    std::error_code error;
+    if (m_strDeviceLibraryFolder.empty() || !std::filesystem::exists(m_strDeviceLibraryFolder, error)) {
+        AfxMessageBox("The Protective Device Library does not Exist at\r\n" + m_strDeviceLibraryFolder,
+                      MB_OK | MB_ICONSTOP);
+        return false;
+    }
+    return true;
+}
+
+void CSelvaneApp::TakeSwitches(const CCommandLineInfo& commandLine)
+{
+    m_bImportPending = commandLine.importPending;
+    m_strImportFile = commandLine.importFile;
+    g_bAdjustSettingsMode = commandLine.adjustSettingsMode;
+}
+
+void CSelvaneApp::CreateMainFrame(const CStartupServices& services)
+{
+    m_appCommands = services.appCommands;
+    m_mainFrame = std::make_unique<CMainFrame>(g_bAdjustSettingsMode);
+    m_docManager = std::make_unique<CDocManagerEx>(*m_mainFrame);
+    m_dwMainThreadId = static_cast<uint32_t>(std::hash<std::thread::id>{}(std::this_thread::get_id()));
+    m_mainFrame->SetCommandHandler([this](int id) { return m_docManager->OnCommand(id) || OnAppCommand(id); });
+    if (g_bAdjustSettingsMode && !m_mainFrame->menuBar()->actions().isEmpty())
+        m_mainFrame->menuBar()->removeAction(m_mainFrame->menuBar()->actions().front());
+}
+
+// The program runs only with a study open: the new one, or the one named.
+bool CSelvaneApp::ProcessShellCommand(const CCommandLineInfo& commandLine)
+{
+    const bool opened = commandLine.shellCommand == CCommandLineInfo::ShellCommand::FileOpen
+                            ? m_docManager->OpenDocumentFile(commandLine.fileName) != nullptr
+                            : m_docManager->OnFileNew() != nullptr;
+    return opened && !m_docManager->GetDocuments().empty();
+}
+
+void CSelvaneApp::ShowMainFrame(const CCommandLineInfo& commandLine)
+{
+    if (g_bAdjustSettingsMode)
+        m_mainFrame->show();
+    else
+        m_mainFrame->showMaximized();
+    if (commandLine.showSplash) {
+        CSplashWnd::EnableSplashScreen(true);
+        CSplashWnd::ShowSplashScreen(m_mainFrame.get());
+    }
+}
+
+// Without its own handler the hand-back command still ends the program, so
+// the adjust-settings window can always be closed.
+bool CSelvaneApp::OnAppCommand(int id)
+{
+    if (m_appCommands && m_appCommands(id))
+        return true;
+    if (id != CMainFrame::kSaveSettingsAndClose)
+        return false;
+    OnCloseRequest();
+    return true;
+}
+
+void CSelvaneApp::RequestClose()
+{
+    if (m_mainFrame)
+        QTimer::singleShot(0, m_mainFrame.get(), [this] { OnCloseRequest(); });
+}
+
+void CSelvaneApp::OnCloseRequest()
+{
+    if (!m_mainFrame || !m_docManager->SaveAllModified())
+        return;
+    m_mainFrame->hide();
+    m_docManager->CloseAllDocuments();
+    m_mainFrame->CloseFrame();
 }

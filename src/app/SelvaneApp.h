@@ -9,9 +9,17 @@
 #include "study/AdjustSettingsMode.h"
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
+class CDocManagerEx;
+class CMainFrame;
+class CSettingsStore;
 class CSystemInfoSource;
+struct CCommandLineInfo;
+struct CStartupServices;
 
 class CSelvaneApp {
 public:
@@ -28,6 +36,19 @@ public:
     // its version. A failure is told in a message box.
     void OpenWebPage(const std::string& address, bool withQuery) const;
 
+    // Checks the system, finds the device library, opens the main window and
+    // the first study. False: the program must end (already told).
+    bool InitInstance(const std::vector<std::string>& arguments, const CStartupServices& services,
+                      CSettingsStore& settings);
+    // Closes the program in an orderly way once the event loop runs: changed
+    // studies are offered for saving first, and a study left unsaved keeps
+    // the program open.
+    void RequestClose();
+    void OnCloseRequest();
+
+    CMainFrame* GetMainFrame() const { return m_mainFrame.get(); }
+    CDocManagerEx* GetDocManager() const { return m_docManager.get(); }
+
     bool m_bImportPending = false;
     std::string m_strImportFile;
     std::string m_strProgramFolder;  // ends in a separator
@@ -40,4 +61,17 @@ public:
     std::string m_strLegalCopyright;
     uint32_t m_dwMainThreadId = 0;
     CPlatformInfo m_platformInfo;
+
+private:
+    bool CheckSystem(const CStartupServices& services, CSettingsStore& settings);
+    bool FindDeviceLibrary(const CCommandLineInfo& commandLine, const CSettingsStore& settings);
+    void TakeSwitches(const CCommandLineInfo& commandLine);
+    void CreateMainFrame(const CStartupServices& services);
+    bool ProcessShellCommand(const CCommandLineInfo& commandLine);
+    void ShowMainFrame(const CCommandLineInfo& commandLine);
+    bool OnAppCommand(int id);
+
+    std::function<bool(int)> m_appCommands;
+    std::unique_ptr<CMainFrame> m_mainFrame;
+    std::unique_ptr<CDocManagerEx> m_docManager;
 };

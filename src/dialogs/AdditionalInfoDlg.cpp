@@ -63,12 +63,10 @@ CAdditionalInfoDlg::CAdditionalInfoDlg(CMainDoc* doc, std::string libraryFolder,
 void CAdditionalInfoDlg::AddDocument(const std::string& manufacturer, const std::string& title,
                                      const std::string& fileName)
 {
-    std::string name = manufacturer + "\\Information\\" + fileName;
-    std::string path = m_strLibraryFolder + "/" + name;
-    bool allowed = manufacturer.find_first_of("\\/") == std::string::npos;
+    std::string path = m_strLibraryFolder + "/" + manufacturer + "\\Information\\" + fileName;
+    bool allowed = true;
     try {
-        if (allowed)
-            path = ResolveLibraryPath(m_strLibraryFolder, name);
+        path = ResolveManufacturerPath(m_strLibraryFolder, manufacturer, "Information", fileName);
     } catch (const CException&) {
         allowed = false;
     }

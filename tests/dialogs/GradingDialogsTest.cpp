@@ -163,8 +163,9 @@ TEST_F(GradingDialogs, CeilingAndCurrentRanges)
         dlg.m_editCurrent->setText(c.text);
         dlg.OnOK();
         EXPECT_EQ(dlg.result() == QDialog::Accepted, c.accepted) << c.text;
-        if (c.accepted)
+        if (c.accepted) {
             EXPECT_EQ(dlg.m_dCurrent, std::stod(c.text));
+        }
     }
 }
 

@@ -1,0 +1,25 @@
+// What the program was asked to do when it was started. Arguments arrive one
+// by one with the shell's quotes already removed, so a switch is a whole
+// argument: a study path such as /srv/modal/x.svs is a file name, never the
+// /modal switch.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CCommandLineInfo {
+    enum class ShellCommand { FileNew, FileOpen };
+
+    ShellCommand shellCommand = ShellCommand::FileNew;
+    std::string fileName;
+    bool showSplash = true;
+    bool importPending = false;  // /cm:"file": a new study imports the file
+    std::string importFile;
+    bool adjustSettingsMode = false;  // /modal
+    std::optional<std::string> libraryFolder;  // --library <folder>
+    std::string error;  // not empty: the arguments could not be read
+
+    // arguments without the program's own name.
+    static CCommandLineInfo Parse(const std::vector<std::string>& arguments);
+};

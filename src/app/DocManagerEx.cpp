@@ -1,0 +1,191 @@
+#include "app/DocManagerEx.h"
+
+#include "app/MainFrame.h"
+#include "app/MdiClient.h"
+#include "app/StudyChild.h"
+#include "dialogs/DialogRunner.h"
+#include "study/MainDoc.h"
+
+#include <QFileDialog>
+
+#include <filesystem>
+
+namespace {
+
+constexpr int kFileSaveAs = 57604;
+
+bool IsSamePath(const std::string& a, const std::string& b)
+{
+    std::error_code error;
+    return std::filesystem::equivalent(a, b, error) || a == b;
+}
+
+} // namespace
+
+CDocManagerEx::CDocManagerEx(CMainFrame& frame) : m_frame(frame)
+{
+    m_previousPrompt = CDocument::SetSavePathPrompt([this](const CDocument& doc) { return PromptSavePath(doc); });
+}
+
+CDocManagerEx::~CDocManagerEx()
+{
+    CDocument::SetSavePathPrompt(std::move(m_previousPrompt));
+}
+
+// Only studies are offered: no "All Files" filter, and a name typed without
+// the extension gets it.
+std::unique_ptr<QFileDialog> CDocManagerEx::CreateFileDialog(QWidget* parent, const std::string& title, bool open,
+                                                             const std::string& fileName)
+{
+    auto dialog = std::make_unique<QFileDialog>(parent, QString::fromStdString(title));
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setNameFilter(QString::fromLatin1(kFilterName));
+    dialog->setDefaultSuffix(QString::fromLatin1(kExtension + 1));
+    dialog->setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog->setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (!fileName.empty())
+        dialog->selectFile(QString::fromStdString(fileName));
+    return dialog;
+}
+
+bool CDocManagerEx::DoPromptFileName(std::string& fileName, const std::string& title, bool open) const
+{
+    std::unique_ptr<QFileDialog> dialog = CreateFileDialog(&m_frame, title, open, fileName);
+    if (RunModalDialog(*dialog) != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return false;
+    fileName = dialog->selectedFiles().front().toStdString();
+    return true;
+}
+
+CMainDoc* CDocManagerEx::OnFileNew()
+{
+    auto doc = std::make_unique<CMainDoc>();
+    if (!doc->OnNewDocument())
+        return nullptr;
+    if (doc->GetTitle().empty())
+        doc->SetTitle(kDocumentName + std::to_string(++m_nNewCount));
+    return AddChild(std::move(doc));
+}
+
+CMainDoc* CDocManagerEx::OnFileOpen()
+{
+    std::string path;
+    if (!DoPromptFileName(path, "Open", true))
+        return nullptr;
+    return OpenDocumentFile(path);
+}
+
+CMainDoc* CDocManagerEx::OpenDocumentFile(const std::string& path)
+{
+    for (CStudyChild* child : Children()) {
+        if (IsSamePath(child->GetDocument().GetPathName(), path)) {
+            m_frame.GetMdiClient().setActiveSubWindow(child);
+            return &child->GetDocument();
+        }
+    }
+    auto doc = std::make_unique<CMainDoc>();
+    if (!doc->OnOpenDocument(path))
+        return nullptr;
+    doc->SetPathName(path);
+    doc->SetModifiedFlag(false);
+    return AddChild(std::move(doc));
+}
+
+bool CDocManagerEx::OnFileSave()
+{
+    CMainDoc* doc = GetActiveDocument();
+    if (!doc || !doc->DoFileSave())
+        return false;
+    doc->UpdateAllViews(nullptr);
+    return true;
+}
+
+bool CDocManagerEx::OnFileSaveAs()
+{
+    CMainDoc* doc = GetActiveDocument();
+    if (!doc)
+        return false;
+    const std::string path = PromptSavePath(*doc);
+    if (path.empty() || !doc->OnSaveDocument(path))
+        return false;
+    doc->SetPathName(path);
+    doc->UpdateAllViews(nullptr);
+    return true;
+}
+
+bool CDocManagerEx::OnCommand(int id)
+{
+    switch (id) {
+    case CMainFrame::kFileNew: OnFileNew(); return true;
+    case CMainFrame::kFileOpen: OnFileOpen(); return true;
+    case CMainFrame::kFileSave: OnFileSave(); return true;
+    case kFileSaveAs: OnFileSaveAs(); return true;
+    default: return false;
+    }
+}
+
+bool CDocManagerEx::SaveAllModified()
+{
+    for (CStudyChild* child : Children()) {
+        if (!child->GetDocument().SaveModified())
+            return false;
+    }
+    return true;
+}
+
+void CDocManagerEx::CloseAllDocuments()
+{
+    for (CStudyChild* child : Children())
+        child->Discard();
+}
+
+std::vector<CMainDoc*> CDocManagerEx::GetDocuments() const
+{
+    std::vector<CMainDoc*> documents;
+    for (CStudyChild* child : Children())
+        documents.push_back(&child->GetDocument());
+    return documents;
+}
+
+CMainDoc* CDocManagerEx::GetActiveDocument() const
+{
+    CStudyChild* child = ActiveChild();
+    return child ? &child->GetDocument() : nullptr;
+}
+
+std::vector<CStudyChild*> CDocManagerEx::Children() const
+{
+    std::vector<CStudyChild*> children;
+    for (QMdiSubWindow* window : m_frame.GetMdiClient().subWindowList()) {
+        if (auto* child = dynamic_cast<CStudyChild*>(window); child && !child->isHidden())
+            children.push_back(child);
+    }
+    return children;
+}
+
+CStudyChild* CDocManagerEx::ActiveChild() const
+{
+    auto* active = dynamic_cast<CStudyChild*>(m_frame.GetMdiClient().activeSubWindow());
+    if (active)
+        return active;
+    const std::vector<CStudyChild*> children = Children();
+    return children.empty() ? nullptr : children.back();
+}
+
+CMainDoc* CDocManagerEx::AddChild(std::unique_ptr<CMainDoc> doc)
+{
+    CMainDoc* added = doc.get();
+    auto* child = new CStudyChild(std::move(doc), m_frame);
+    m_frame.GetMdiClient().addSubWindow(child);
+    child->show();
+    m_frame.GetMdiClient().setActiveSubWindow(child);
+    return added;
+}
+
+std::string CDocManagerEx::PromptSavePath(const CDocument& doc) const
+{
+    std::string fileName = doc.GetPathName().empty() ? doc.GetTitle() : doc.GetPathName();
+    if (!DoPromptFileName(fileName, "Save As", false))
+        return {};
+    return fileName;
+}

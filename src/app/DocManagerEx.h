@@ -1,0 +1,60 @@
+// The open studies: new, open and save through the study file dialog, which
+// offers only the study file type, and closing them all at the end.
+#pragma once
+
+#include "framework/Document.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CMainDoc;
+class CMainFrame;
+class CStudyChild;
+class QFileDialog;
+class QWidget;
+
+class CDocManagerEx {
+public:
+    static constexpr const char* kFilterName = "Selvane Studies (*.svs)";
+    static constexpr const char* kExtension = ".svs";
+    static constexpr const char* kDocumentName = "Study";
+
+    explicit CDocManagerEx(CMainFrame& frame);
+    ~CDocManagerEx();
+    CDocManagerEx(const CDocManagerEx&) = delete;
+    CDocManagerEx& operator=(const CDocManagerEx&) = delete;
+
+    // The file dialog, not yet run: open or save, named by title.
+    static std::unique_ptr<QFileDialog> CreateFileDialog(QWidget* parent, const std::string& title, bool open,
+                                                         const std::string& fileName);
+    // Runs the dialog; true with the chosen file in fileName when it ends with OK.
+    bool DoPromptFileName(std::string& fileName, const std::string& title, bool open) const;
+
+    // The new or opened study; null when it failed (already told).
+    CMainDoc* OnFileNew();
+    CMainDoc* OnFileOpen();
+    CMainDoc* OpenDocumentFile(const std::string& path);
+    // The active study; false when there is none or saving failed.
+    bool OnFileSave();
+    bool OnFileSaveAs();
+    // Carries out the file commands; false for any other.
+    bool OnCommand(int id);
+
+    // Asks about every changed study; false when one stays unsaved.
+    bool SaveAllModified();
+    void CloseAllDocuments();
+
+    std::vector<CMainDoc*> GetDocuments() const;
+    CMainDoc* GetActiveDocument() const;
+
+private:
+    std::vector<CStudyChild*> Children() const;
+    CStudyChild* ActiveChild() const;
+    CMainDoc* AddChild(std::unique_ptr<CMainDoc> doc);
+    std::string PromptSavePath(const CDocument& doc) const;
+
+    CMainFrame& m_frame;
+    int m_nNewCount = 0;
+    CDocument::SavePathPrompt m_previousPrompt;
+};

@@ -1,0 +1,96 @@
+// The program's main window: menu, tool bars with the three combo boxes the
+// active study fills, the area of the study windows and the status bar with
+// the graph cursor's read-out. Commands it does not carry out itself go to
+// one handler, which sends them on to the application or the active study.
+#pragma once
+
+#include <QMainWindow>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class CMdiClient;
+struct CStudyCombos;
+class QComboBox;
+class QLabel;
+class QToolBar;
+
+class CMainFrame : public QMainWindow {
+public:
+    // Tool bars, by resource number.
+    static constexpr int kFileBar = 128;
+    static constexpr int kItemsBar = 414;
+    static constexpr int kComboBar = 319;
+    static constexpr int kGraphBar = 309;
+    static constexpr int kPanesBar = 416;
+    static constexpr int kAdjustBar = 412;
+    // Combo boxes, by control id.
+    static constexpr int kDeviceCombo = 32797;
+    static constexpr int kAnalysisTypeCombo = 32818;
+    static constexpr int kBaseCombo = 32798;
+    // Status bar pane of the cursor read-out.
+    static constexpr int kCursorReadoutPane = 61191;
+    // Commands.
+    static constexpr int kFileNew = 57600;
+    static constexpr int kFileOpen = 57601;
+    static constexpr int kFileSave = 57603;
+    static constexpr int kFilePrint = 57607;
+    static constexpr int kFilePrintSetup = 57606;
+    static constexpr int kFileExit = 57665;
+    static constexpr int kViewToolbar = 59392;
+    static constexpr int kViewStatusBar = 59393;
+    static constexpr int kSaveSettingsAndClose = 32893;
+
+    // True when the handler carried the command out.
+    using CommandHandler = std::function<bool(int id)>;
+
+    explicit CMainFrame(bool adjustSettingsMode, QWidget* parent = nullptr);
+
+    void SetCommandHandler(CommandHandler handler) { m_handler = std::move(handler); }
+    // Sends the command on: the frame's own, else the handler's.
+    bool OnCommand(int id);
+
+    void SetCursorReadout(const std::string& text);
+    const std::string& GetCursorReadout() const { return m_strCursorReadout; }
+
+    // Shows the lines and selections of the study's combo boxes; a selection
+    // the user makes goes back into them and then to the handler as the
+    // combo box's id.
+    void MirrorCombos(CStudyCombos& combos);
+
+    CMdiClient& GetMdiClient() const { return *m_mdiClient; }
+    QComboBox* GetCombo(int id) const;
+    // In band order.
+    const std::vector<QToolBar*>& GetToolBars() const { return m_toolBars; }
+    bool IsAdjustSettingsMode() const { return m_bAdjustSettingsMode; }
+    // Closes even in the adjust-settings mode, where closing is a command.
+    void CloseFrame();
+    // "SELVANE - " and the active study window's title; "SELVANE" without one.
+    void UpdateFrameTitle();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildMenus();
+    QAction* MakeCommand(int id, const QString& text, const QString& tip = {});
+    QToolBar* AddToolBar(int id, const QString& title, const std::vector<int>& commands);
+    void AddComboBar();
+    QComboBox* AddCombo(QToolBar& bar, int id, int width, const QString& tip, const QString& prompt);
+    void BuildStatusBar();
+    void OnComboChosen(int id, int index);
+
+    bool m_bAdjustSettingsMode;
+    bool m_bClosing = false;
+    CMdiClient* m_mdiClient;
+    std::vector<QToolBar*> m_toolBars;
+    QLabel* m_cursorReadoutPane = nullptr;
+    std::string m_strCursorReadout;
+    QComboBox* m_deviceCombo = nullptr;
+    QComboBox* m_analysisTypeCombo = nullptr;
+    QComboBox* m_baseCombo = nullptr;
+    CStudyCombos* m_combos = nullptr;
+    CommandHandler m_handler;
+};
