@@ -14,7 +14,6 @@
 #include "study/MainDoc.h"
 #include "study/SelvanePD.h"
 #include "study/StudyValidator.h"
-#include "study/UnreadableDeviceList.h"
 
 #include <unordered_set>
 
@@ -60,11 +59,9 @@ void ReleaseOnce(CObject* object, std::unordered_set<CDeviceInstance*>& released
 
 CDravelinkImport::CDravelinkImport(CMainDoc& document, std::string libraryFolder)
     : m_document(document), m_strLibraryFolder(std::move(libraryFolder)),
-      m_unreadable(std::make_unique<CUnreadableDeviceList>(g_bAdjustSettingsMode))
+      m_unreadable(g_bAdjustSettingsMode)
 {
 }
-
-CDravelinkImport::~CDravelinkImport() = default;
 
 bool CDravelinkImport::NewStudy(CMainDoc& document, bool& importPending, const std::string& importFile,
                                 const std::string& libraryFolder)
@@ -90,8 +87,8 @@ bool CDravelinkImport::ImportContainer(CCableMaster& container)
     container.m_Elements.RemoveAll();
     if (!imported)
         return false;
-    if (m_unreadable->GetCount() != 0)
-        AfxMessageBox(m_unreadable->GetText(), MB_ICONEXCLAMATION);
+    if (m_unreadable.GetCount() != 0)
+        AfxMessageBox(m_unreadable.GetText(), MB_ICONEXCLAMATION);
     if (!m_bSupplyFound) {
         AfxMessageBox(kNoSource, MB_OK);
         return false;
@@ -210,7 +207,7 @@ CDravelinkImport::Outcome CDravelinkImport::RebuildDevice(const CSelvanePD& reco
         AddFromLibrary(*entry, FamilyTitle(record.m_strFamily), record);
         return Outcome::kDone;
     }
-    m_unreadable->Add(record.m_strManufacturer, record.m_strFamily, record.m_strRating);
+    m_unreadable.Add(record.m_strManufacturer, record.m_strFamily, record.m_strRating);
     return AddFromLibrary(PlaceholderEntry(), kPlaceholderFamily, record) ? Outcome::kDone : Outcome::kNoPlaceholder;
 }
 

@@ -5,6 +5,8 @@
 // replaces later, and the study starts locked.
 #pragma once
 
+#include "study/UnreadableDeviceList.h"
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,12 +18,10 @@ class CFamilyEntry;
 class CMainDoc;
 class CObject;
 class CSelvanePD;
-class CUnreadableDeviceList;
 
 class CDravelinkImport {
 public:
     CDravelinkImport(CMainDoc& document, std::string libraryFolder);
-    ~CDravelinkImport();
 
     // A new study: the import of importFile when one is pending (the flag is
     // cleared first, so it runs once), otherwise an ordinary new study.
@@ -53,7 +53,7 @@ private:
 
     CMainDoc& m_document;
     std::string m_strLibraryFolder;
-    std::unique_ptr<CUnreadableDeviceList> m_unreadable;
+    CUnreadableDeviceList m_unreadable;
     int32_t m_nFocusId = -1;
     bool m_bSupplyFound = false;
     std::shared_ptr<CDeviceInstance> m_focusDevice;
