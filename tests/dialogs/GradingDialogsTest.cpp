@@ -175,6 +175,7 @@ TEST(ProjectDetails, ShowsTheTextsAndReadsThemBack)
         auto& dlg = dynamic_cast<CProjectDetailsDlg&>(dialog);
         EXPECT_EQ(dlg.m_editEngineer->text(), "J. Smith");
         EXPECT_TRUE(dlg.m_checkPrintNotes->isChecked());
+        EXPECT_EQ(dlg.m_editNotes->toPlainText(), "Site\nsurvey");
         dlg.m_editNotes->setPlainText("Line 1\nLine 2");
         dlg.m_editTitle->setText("Caf\u00e9");
         dlg.m_checkPrintNotes->setChecked(false);
@@ -184,9 +185,10 @@ TEST(ProjectDetails, ShowsTheTextsAndReadsThemBack)
     CProjectDetailsDlg dlg;
     dlg.m_strEngineer = "J. Smith";
     dlg.m_bPrintNotes = 1;
+    dlg.m_strNotes = "Site\r\nsurvey";
     EXPECT_EQ(dlg.DoModal(), QDialog::Accepted);
     SetDialogRunner(previous);
-    EXPECT_EQ(dlg.m_strNotes, "Line 1\nLine 2");
+    EXPECT_EQ(dlg.m_strNotes, "Line 1\r\nLine 2");
     EXPECT_EQ(dlg.m_strTitle, "Caf\xE9"); // the program's code page
     EXPECT_EQ(dlg.m_bPrintNotes, 0);
     EXPECT_EQ(dlg.m_strEngineer, "J. Smith");
