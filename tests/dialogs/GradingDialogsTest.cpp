@@ -199,7 +199,7 @@ TEST_F(GradingDialogs, InformationDocumentsStayInTheirFolder)
     auto device = Add("F1");
     auto information = std::make_shared<CInformation>();
     information->AddDocument("Zeta data sheet", "zeta.pdf");
-    information->AddDocument("Alpha curves", "alpha.pdf");
+    information->AddDocument("alpha curves", "alpha.pdf");
     information->AddDocument("Escape", "..\\..\\etc\\passwd");
     device->GetDevice(0)->AddObject(information);
     doc.m_nSelected = 0;
@@ -210,7 +210,7 @@ TEST_F(GradingDialogs, InformationDocumentsStayInTheirFolder)
     });
     CAdditionalInfoDlg dlg(&doc, "/lib");
     ASSERT_EQ(dlg.m_lbDocuments->count(), 3);
-    EXPECT_EQ(dlg.m_lbDocuments->item(0)->text(), "Alpha curves"); // sorted by title
+    EXPECT_EQ(dlg.m_lbDocuments->item(0)->text(), "alpha curves"); // sorted by title, whatever the case
     EXPECT_FALSE(dlg.m_btnDisplay->isEnabled());
     dlg.m_lbDocuments->item(0)->setSelected(true);
     dlg.m_lbDocuments->item(2)->setSelected(true);
