@@ -1,15 +1,14 @@
 #include "GuiApp.h"
 #include "KeypadFixtures.h"
 
-#include "library/BreakerDeviceHeader.h"
 #include "library/Device.h"
-#include "library/FormulaList.h"
 #include "library/Keypad.h"
 #include "study/DeviceInstance.h"
 #include "study/AdjustSettingsMode.h"
 #include "study/MainDoc.h"
 #include "study/SourceInstance.h"
 #include "study/StudyCombos.h"
+#include "study/TestDevices.h"
 #include "views/3WaySplitterFrame.h"
 #include "views/GraphView.h"
 #include "views/InfoView.h"
@@ -28,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -65,9 +65,29 @@ struct Study {
         EnsureGuiApp();
         doc.m_items.Add(std::make_shared<CSourceInstance>());
     }
+    // A study window of 1000 x 700 on its own.
+    C3WaySplitterFrame& ShowFrame()
+    {
+        frame = std::make_unique<C3WaySplitterFrame>(doc, host, "");
+        frame->resize(1000, 700);
+        frame->show();
+        return *frame;
+    }
+    // A study window inside the area, not yet shown.
+    C3WaySplitterFrame& AddTo(QMdiArea& area, CStudyFrameHost& windowHost)
+    {
+        auto* window = new QMdiSubWindow;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        auto* inWindow = new C3WaySplitterFrame(doc, windowHost, "");
+        window->setWidget(inWindow);
+        area.addSubWindow(window);
+        return *inWindow;
+    }
+
     CStudyCombos combos;
     CMainDoc doc{&combos};
     RecordingHost host;
+    std::unique_ptr<C3WaySplitterFrame> frame;
 };
 
 Sizes ShownSizes(const C3WaySplitterFrame& frame)
@@ -103,9 +123,7 @@ TEST(StudyFrame, PaneSizesFollowTheLayoutAndTheClientArea)
 TEST(StudyFrame, PanesTakeTheLayoutsSizesOnScreen)
 {
     Study study;
-    C3WaySplitterFrame frame(study.doc, study.host, "");
-    frame.resize(1000, 700);
-    frame.show();
+    C3WaySplitterFrame& frame = study.ShowFrame();
     EXPECT_EQ(ShownSizes(frame), (Sizes{842, 152, 619, 75}));
     frame.OnPaneLayout(C3WaySplitterFrame::kCurvesMaximised);
     EXPECT_EQ(ShownSizes(frame), (Sizes{994, 0, 694, 0}));
@@ -119,9 +137,7 @@ TEST(StudyFrame, PanesTakeTheLayoutsSizesOnScreen)
 TEST(StudyFrame, UnknownLayoutKeepsTheSizesAndPrintFollowsTheInformationPane)
 {
     Study study;
-    C3WaySplitterFrame frame(study.doc, study.host, "");
-    frame.resize(1000, 700);
-    frame.show();
+    C3WaySplitterFrame& frame = study.ShowFrame();
     frame.OnPaneLayout(2);
     EXPECT_FALSE(study.host.commands.at(C3WaySplitterFrame::kFilePrint));
     frame.OnPaneLayout(1);
@@ -140,9 +156,7 @@ TEST(StudyFrame, UnknownLayoutKeepsTheSizesAndPrintFollowsTheInformationPane)
 TEST(StudyFrame, BarsCannotBeDraggedAndShowTheArrow)
 {
     Study study;
-    C3WaySplitterFrame frame(study.doc, study.host, "");
-    frame.resize(1000, 700);
-    frame.show();
+    C3WaySplitterFrame& frame = study.ShowFrame();
     for (CViewExSplitWnd* splitter : {&frame.GetOuterSplitter(), &frame.GetInnerSplitter()}) {
         QSplitterHandle* bar = splitter->handle(1);
         ASSERT_NE(bar, nullptr);
@@ -163,10 +177,8 @@ TEST(StudyFrame, AdjustSettingsModeOpensMaximisedWithoutSystemMenuAndTrimsTheMen
     Study study;
     QMdiArea area;
     area.resize(1000, 700);
-    auto* window = new QMdiSubWindow;
-    auto* frame = new C3WaySplitterFrame(study.doc, study.host, "");
-    window->setWidget(frame);
-    area.addSubWindow(window);
+    C3WaySplitterFrame* frame = &study.AddTo(area, study.host);
+    QWidget* window = frame->parentWidget();
     area.show();
     frame->ActivateFrame();
     EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowSystemMenuHint));
@@ -183,10 +195,8 @@ TEST(StudyFrame, NormalModeKeepsTheMenuAndTheSystemMenu)
     AdjustSettingsModeScope mode(false);
     Study study;
     QMdiArea area;
-    auto* window = new QMdiSubWindow;
-    auto* frame = new C3WaySplitterFrame(study.doc, study.host, "");
-    window->setWidget(frame);
-    area.addSubWindow(window);
+    C3WaySplitterFrame* frame = &study.AddTo(area, study.host);
+    QWidget* window = frame->parentWidget();
     area.show();
     frame->ActivateFrame();
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowSystemMenuHint));
@@ -198,10 +208,8 @@ TEST(StudyFrame, RestoredWindowIsLaidOutAgain)
     Study study;
     QMdiArea area;
     area.resize(1000, 700);
-    auto* window = new QMdiSubWindow;
-    auto* frame = new C3WaySplitterFrame(study.doc, study.host, "");
-    window->setWidget(frame);
-    area.addSubWindow(window);
+    C3WaySplitterFrame* frame = &study.AddTo(area, study.host);
+    QWidget* window = frame->parentWidget();
     area.show();
     frame->ActivateFrame(C3WaySplitterFrame::kShowNormal);
     window->resize(600, 400);
@@ -221,13 +229,8 @@ TEST(StudyFrame, ActivationFillsTheCombosAndTheLastWindowEmptiesThem)
     QMdiArea area;
     area.resize(1000, 700);
     std::vector<QMdiSubWindow*> windows;
-    for (Study* study : {&first, &second}) {
-        auto* window = new QMdiSubWindow;
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        window->setWidget(new C3WaySplitterFrame(study->doc, host, ""));
-        area.addSubWindow(window);
-        windows.push_back(window);
-    }
+    for (Study* study : {&first, &second})
+        windows.push_back(static_cast<QMdiSubWindow*>(study->AddTo(area, host).parentWidget()));
     area.show();
     area.setActiveSubWindow(windows[0]);
     ASSERT_FALSE(host.mirrored.empty());
@@ -250,12 +253,6 @@ TEST(StudyFrame, ActivationFillsTheCombosAndTheLastWindowEmptiesThem)
 std::shared_ptr<CDeviceInstance> KeypadDevice(const std::vector<int32_t>& masks)
 {
     using namespace keypad_test;
-    auto record = std::make_shared<CDevice>();
-    record->m_nKind = CDevice::kindMccb;
-    record->AddObject(std::make_shared<CBreakerDeviceHeader>(false, 0.01, 100.0, 415.0, 3, false, false));
-    auto formulas = std::make_shared<CFormulaList>();
-    formulas->m_formulas.emplace_back("T", "100/I", true);
-    record->AddObject(formulas);
     auto keypad = std::make_shared<CKeypad>();
     int row = 0;
     for (int32_t mask : masks) {
@@ -265,14 +262,10 @@ std::shared_ptr<CDeviceInstance> KeypadDevice(const std::vector<int32_t>& masks)
         entry.m_nMask = mask;
         keypad->AddEntry(entry);
     }
-    record->AddObject(keypad);
-    auto device = std::make_shared<CDeviceInstance>();
-    device->m_strReference = "Q1";
-    device->m_strFamily = "Breakers";
-    device->AddDevice(record);
+    std::shared_ptr<CDeviceInstance> device =
+        test_devices::MakeDevice("Q1", CDevice::kindMccb, true, {{"T", "100/I", true}});
+    device->GetDevice(0)->AddObject(keypad);
     device->BuildVariables();
-    device->m_dVoltage = 400.0;
-    device->m_dSystemVoltage = 400.0;
     return device;
 }
 
@@ -286,9 +279,7 @@ TEST(StudyFrame, TabInTheGraphMovesToTheFirstSettingOfTheAnalysis)
 {
     Study study;
     study.doc.m_items.Add(KeypadDevice({0x102, 0x101, 0x101}));
-    C3WaySplitterFrame frame(study.doc, study.host, "");
-    frame.resize(1000, 700);
-    frame.show();
+    C3WaySplitterFrame& frame = study.ShowFrame();
     frame.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
     CGraphView& graph = *frame.GetGraphView();
@@ -309,9 +300,7 @@ TEST(StudyFrame, TabWithADeviceWithoutKeypadChangesNothing)
     Study study;
     study.doc.m_items.Add(KeypadDevice({}));
     study.doc.FillDeviceCombo("Q1");
-    C3WaySplitterFrame frame(study.doc, study.host, "");
-    frame.resize(1000, 700);
-    frame.show();
+    C3WaySplitterFrame& frame = study.ShowFrame();
     frame.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
     frame.GetGraphView()->setFocus();
