@@ -4,7 +4,6 @@
 #include "app/MdiClient.h"
 #include "app/StudyChild.h"
 #include "dialogs/DialogRunner.h"
-#include "framework/StringUtil.h"
 #include "study/MainDoc.h"
 
 #include <QFileDialog>
@@ -23,8 +22,11 @@ bool IsSamePath(const std::string& a, const std::string& b)
 
 } // namespace
 
-CDocManagerEx::CDocManagerEx(CMainFrame& frame) : m_frame(frame)
+CDocManagerEx::CDocManagerEx(CMainFrame& frame, CSettingsStore* store) : m_frame(frame), m_store(store)
 {
+    if (m_store)
+        m_recentFiles.Load(*m_store);
+    ShowRecentFiles();
     m_previousPrompt = CDocument::SetSavePathPrompt([this](const CDocument& doc) { return PromptSavePath(doc); });
 }
 
@@ -89,13 +91,18 @@ CMainDoc* CDocManagerEx::OpenDocumentFile(const std::string& path)
         return nullptr;
     doc->SetPathName(path);
     doc->SetModifiedFlag(false);
+    AddToRecentFiles(path);
     return AddChild(std::move(doc));
 }
 
 bool CDocManagerEx::OnFileSave()
 {
     CMainDoc* doc = GetActiveDocument();
-    return doc && doc->DoFileSave();
+    if (!doc || !doc->DoFileSave())
+        return false;
+    AddToRecentFiles(doc->GetPathName());
+    doc->UpdateAllViews(nullptr);
+    return true;
 }
 
 bool CDocManagerEx::OnFileSaveAs()
@@ -107,6 +114,7 @@ bool CDocManagerEx::OnFileSaveAs()
     if (path.empty() || !doc->OnSaveDocument(path))
         return false;
     doc->SetPathName(path);
+    AddToRecentFiles(path);
     doc->UpdateAllViews(nullptr);
     return true;
 }
@@ -118,8 +126,40 @@ bool CDocManagerEx::OnCommand(int id)
     case CMainFrame::kFileOpen: OnFileOpen(); return true;
     case CMainFrame::kFileSave: OnFileSave(); return true;
     case kFileSaveAs: OnFileSaveAs(); return true;
-    default: return false;
+    default: break;
     }
+    const int recent = id - CMainFrame::kFirstRecentFile;
+    if (recent < 0 || recent >= static_cast<int>(CRecentFileList::kSize))
+        return false;
+    OpenRecentFile(static_cast<size_t>(recent));
+    return true;
+}
+
+// A study that no longer opens leaves the list.
+void CDocManagerEx::OpenRecentFile(size_t index)
+{
+    if (index >= m_recentFiles.GetEntries().size())
+        return;
+    const std::string path = m_recentFiles.GetEntries()[index];  // opening reorders the list
+    if (OpenDocumentFile(path))
+        return;
+    m_recentFiles.Remove(index);
+    if (m_store)
+        m_recentFiles.Save(*m_store);
+    ShowRecentFiles();
+}
+
+void CDocManagerEx::AddToRecentFiles(const std::string& path)
+{
+    m_recentFiles.Add(path);
+    if (m_store)
+        m_recentFiles.Save(*m_store);
+    ShowRecentFiles();
+}
+
+void CDocManagerEx::ShowRecentFiles()
+{
+    m_frame.SetRecentFiles(m_recentFiles.GetEntries());
 }
 
 bool CDocManagerEx::SaveAllModified()

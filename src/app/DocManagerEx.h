@@ -2,6 +2,7 @@
 // offers only the study file type, and closing them all at the end.
 #pragma once
 
+#include "app/RecentFileList.h"
 #include "framework/Document.h"
 
 #include <memory>
@@ -10,6 +11,7 @@
 
 class CMainDoc;
 class CMainFrame;
+class CSettingsStore;
 class CStudyChild;
 class QFileDialog;
 class QWidget;
@@ -20,7 +22,8 @@ public:
     static constexpr const char* kExtension = ".svs";
     static constexpr const char* kDocumentName = "Study";
 
-    explicit CDocManagerEx(CMainFrame& frame);
+    // The recent studies are kept in store's profile when one is given.
+    explicit CDocManagerEx(CMainFrame& frame, CSettingsStore* store = nullptr);
     ~CDocManagerEx();
     CDocManagerEx(const CDocManagerEx&) = delete;
     CDocManagerEx& operator=(const CDocManagerEx&) = delete;
@@ -46,6 +49,7 @@ public:
     void CloseAllDocuments();
 
     std::vector<CMainDoc*> GetDocuments() const;
+    const CRecentFileList& GetRecentFiles() const { return m_recentFiles; }
     CMainDoc* GetActiveDocument() const;
 
 private:
@@ -53,8 +57,13 @@ private:
     CStudyChild* ActiveChild() const;
     CMainDoc* AddChild(std::unique_ptr<CMainDoc> doc);
     std::string PromptSavePath(const CDocument& doc) const;
+    void AddToRecentFiles(const std::string& path);
+    void OpenRecentFile(size_t index);
+    void ShowRecentFiles();
 
     CMainFrame& m_frame;
+    CSettingsStore* m_store;
+    CRecentFileList m_recentFiles;
     int m_nNewCount = 0;
     CDocument::SavePathPrompt m_previousPrompt;
 };

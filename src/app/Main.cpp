@@ -44,12 +44,12 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     InstallErrorReporters();
     SetDeviceWizardLoader(CPluginDeviceWizard::Load);
+    CSettingsStore settings = CSettingsStore::FromEnvironment();
     CLinuxSystemInfo system;
     CSelvaneApp app(system);
     CStartupServices services;
     services.screen = ReadScreen();
     services.locales = ReadLocales();
-    CSettingsStore settings = CSettingsStore::FromEnvironment();
     if (!app.InitInstance(ArgumentsOf(application), services, settings))
         return 1;
     return application.exec();

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QSignalBlocker>
 #include <QStatusBar>
@@ -104,8 +105,9 @@ bool IsWindowSwitchKey(const QKeyEvent& key)
 CMainFrame::CMainFrame(bool adjustSettingsMode, QWidget* parent)
     : QMainWindow(parent), m_bAdjustSettingsMode(adjustSettingsMode), m_mdiClient(new CMdiClient(this))
 {
-    setWindowTitle(QStringLiteral("SELVANE"));
     setCentralWidget(m_mdiClient);
+    UpdateFrameTitle();
+    connect(m_mdiClient, &QMdiArea::subWindowActivated, this, &CMainFrame::UpdateFrameTitle);
     BuildMenus();
     if (m_bAdjustSettingsMode) {
         AddToolBar(kAdjustBar, QStringLiteral("Dravelink"), kAdjustButtons);
@@ -144,9 +146,13 @@ void CMainFrame::BuildMenus()
         menu.addAction(action);
         return action;
     };
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    for (int id : {kFileNew, kFileOpen, kFilePrintSetup, kFileExit})
-        add(*file, id);
+    m_fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
+    for (int id : {kFileNew, kFileOpen, kFilePrintSetup})
+        add(*m_fileMenu, id);
+    m_fileMenu->addSeparator();
+    m_recentFilesEnd = m_fileMenu->addSeparator();
+    add(*m_fileMenu, kFileExit);
+    SetRecentFiles({});
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     for (int id : {kViewToolbar, kViewStatusBar}) {
         QAction* action = add(*view, id);
@@ -268,6 +274,31 @@ void CMainFrame::OnComboChosen(int id, int index)
     OnCommand(id);
 }
 
+// With no recent study the menu keeps a dimmed place for them.
+void CMainFrame::SetRecentFiles(const std::vector<std::string>& paths)
+{
+    for (QAction* entry : m_recentFiles)
+        delete entry;
+    m_recentFiles.clear();
+    for (size_t i = 0; i < paths.size(); ++i) {
+        const QString text = QStringLiteral("&%1 %2").arg(i + 1).arg(QString::fromStdString(paths[i]));
+        m_recentFiles.push_back(MakeCommand(kFirstRecentFile + static_cast<int>(i), text));
+    }
+    if (paths.empty()) {
+        m_recentFiles.push_back(MakeCommand(kFirstRecentFile, QStringLiteral("Recent File")));
+        m_recentFiles.back()->setEnabled(false);
+    }
+    for (QAction* entry : m_recentFiles)
+        m_fileMenu->insertAction(m_recentFilesEnd, entry);
+}
+
+void CMainFrame::UpdateFrameTitle()
+{
+    const QMdiSubWindow* active = m_mdiClient->activeSubWindow();
+    const QString title = QStringLiteral("SELVANE");
+    setWindowTitle(active ? title + QStringLiteral(" - ") + active->windowTitle() : title);
+}
+
 void CMainFrame::CloseFrame()
 {
     m_bClosing = true;
@@ -281,6 +312,10 @@ void CMainFrame::closeEvent(QCloseEvent* event)
     if (m_bAdjustSettingsMode && !m_bClosing) {
         event->ignore();
         QTimer::singleShot(0, this, [this] { OnCommand(kSaveSettingsAndClose); });
+        return;
+    }
+    if (!m_bClosing && m_closeQuery && !m_closeQuery()) {
+        event->ignore();
         return;
     }
     QMainWindow::closeEvent(event);

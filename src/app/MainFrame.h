@@ -14,6 +14,7 @@ class CMdiClient;
 struct CStudyCombos;
 class QComboBox;
 class QLabel;
+class QMenu;
 class QToolBar;
 
 class CMainFrame : public QMainWindow {
@@ -38,6 +39,7 @@ public:
     static constexpr int kFilePrint = 57607;
     static constexpr int kFilePrintSetup = 57606;
     static constexpr int kFileExit = 57665;
+    static constexpr int kFirstRecentFile = 57616;
     static constexpr int kViewToolbar = 59392;
     static constexpr int kViewStatusBar = 59393;
     static constexpr int kSaveSettingsAndClose = 32893;
@@ -48,6 +50,8 @@ public:
     explicit CMainFrame(bool adjustSettingsMode, QWidget* parent = nullptr);
 
     void SetCommandHandler(CommandHandler handler) { m_handler = std::move(handler); }
+    // Asked before the window closes; false keeps it open (a study was left unsaved).
+    void SetCloseQuery(std::function<bool()> query) { m_closeQuery = std::move(query); }
     // Sends the command on: the frame's own, else the handler's.
     bool OnCommand(int id);
 
@@ -66,6 +70,10 @@ public:
     bool IsAdjustSettingsMode() const { return m_bAdjustSettingsMode; }
     // Closes even in the adjust-settings mode, where closing is a command.
     void CloseFrame();
+    // The File menu's recent studies, newest first: commands kFirstRecentFile on.
+    void SetRecentFiles(const std::vector<std::string>& paths);
+    // "SELVANE - " and the active study window's title; "SELVANE" without one.
+    void UpdateFrameTitle();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -84,6 +92,9 @@ private:
     bool m_bClosing = false;
     CMdiClient* m_mdiClient;
     std::vector<QToolBar*> m_toolBars;
+    QMenu* m_fileMenu = nullptr;
+    QAction* m_recentFilesEnd = nullptr;  // the separator after the recent studies
+    std::vector<QAction*> m_recentFiles;
     QLabel* m_cursorReadoutPane = nullptr;
     std::string m_strCursorReadout;
     QComboBox* m_deviceCombo = nullptr;
@@ -91,4 +102,5 @@ private:
     QComboBox* m_baseCombo = nullptr;
     CStudyCombos* m_combos = nullptr;
     CommandHandler m_handler;
+    std::function<bool()> m_closeQuery;
 };

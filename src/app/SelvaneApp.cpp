@@ -85,7 +85,7 @@ bool CSelvaneApp::InitInstance(const std::vector<std::string>& arguments, const 
     m_strProductName = "Selvane";
     m_strProductVersion = SELVANE_VERSION;
     TakeSwitches(commandLine);
-    CreateMainFrame(services);
+    CreateMainFrame(services, settings);
     if (!ProcessShellCommand(commandLine))
         return false;
     ShowMainFrame(commandLine);
@@ -130,13 +130,14 @@ void CSelvaneApp::TakeSwitches(const CCommandLineInfo& commandLine)
     g_bAdjustSettingsMode = commandLine.adjustSettingsMode;
 }
 
-void CSelvaneApp::CreateMainFrame(const CStartupServices& services)
+void CSelvaneApp::CreateMainFrame(const CStartupServices& services, CSettingsStore& settings)
 {
     m_appCommands = services.appCommands;
     m_mainFrame = std::make_unique<CMainFrame>(g_bAdjustSettingsMode);
-    m_docManager = std::make_unique<CDocManagerEx>(*m_mainFrame);
+    m_docManager = std::make_unique<CDocManagerEx>(*m_mainFrame, &settings);
     m_dwMainThreadId = static_cast<uint32_t>(std::hash<std::thread::id>{}(std::this_thread::get_id()));
     m_mainFrame->SetCommandHandler([this](int id) { return m_docManager->OnCommand(id) || OnAppCommand(id); });
+    m_mainFrame->SetCloseQuery([this] { return m_docManager->SaveAllModified(); });
     if (g_bAdjustSettingsMode && !m_mainFrame->menuBar()->actions().isEmpty())
         m_mainFrame->menuBar()->removeAction(m_mainFrame->menuBar()->actions().front());
 }

@@ -66,7 +66,7 @@ private:
     bool CheckSystem(const CStartupServices& services, CSettingsStore& settings);
     bool FindDeviceLibrary(const CCommandLineInfo& commandLine, const CSettingsStore& settings);
     void TakeSwitches(const CCommandLineInfo& commandLine);
-    void CreateMainFrame(const CStartupServices& services);
+    void CreateMainFrame(const CStartupServices& services, CSettingsStore& settings);
     bool ProcessShellCommand(const CCommandLineInfo& commandLine);
     void ShowMainFrame(const CCommandLineInfo& commandLine);
     bool OnAppCommand(int id);

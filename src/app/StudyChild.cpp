@@ -62,4 +62,5 @@ void CStudyChild::OnActivated()
 void CStudyChild::ShowTitle()
 {
     setWindowTitle(QString::fromStdString(m_doc->GetTitle()));
+    m_frame.UpdateFrameTitle();
 }

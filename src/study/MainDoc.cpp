@@ -174,12 +174,7 @@ void EnterTransformer(CTransformerInstance& transformer, ChainState& state)
 
 void SetMotorCurrent(CMotorInstance& motor, const ChainState& state)
 {
-    int32_t volts = SaturatingToInt32(state.voltage);
-    double inputFactor = motor.m_dEfficiency * motor.m_dPowerFactor;
-    if (volts == 0 || volts == INT32_MIN || inputFactor == 0.0)
-        return;
-    double current = motor.m_dRating / inputFactor / volts;
-    motor.m_dFullLoadCurrent = motor.m_nPhases == 3 ? current * kInverseRootThree : current;
+    motor.CalcFullLoadCurrent(SaturatingToInt32(state.voltage));
 }
 
 } // namespace

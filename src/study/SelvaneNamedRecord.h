@@ -11,6 +11,8 @@
 class CSelvaneNamedRecord : public CObject {
 public:
     static const CRuntimeClass classCSelvaneNamedRecord;
+    // Without its own, a kind-of test against this base would match every object.
+    static const CRuntimeClass* GetThisClass() { return &classCSelvaneNamedRecord; }
     static constexpr uint32_t kSchema = 1;
 
     const CRuntimeClass* GetRuntimeClass() const override;

@@ -10,6 +10,8 @@
 class CSelvaneSupplyRecord : public CObject {
 public:
     static const CRuntimeClass classCSelvaneSupplyRecord;
+    // Without its own, a kind-of test against this base would match every object.
+    static const CRuntimeClass* GetThisClass() { return &classCSelvaneSupplyRecord; }
     static constexpr uint32_t kSchema = 2;
 
     const CRuntimeClass* GetRuntimeClass() const override;

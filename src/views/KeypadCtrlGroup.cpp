@@ -63,7 +63,10 @@ std::optional<size_t> MatchInRecord(const CObject* record, const std::string& te
     if (const auto* range = DynamicDowncast<CValueRange>(record)) {
         if (*x < range->m_dStart || *x > range->m_dEnd)
             return std::nullopt;
-        const double k = std::trunc((*x - range->m_dStart) / range->m_dStep + kRangePositionNudge);
+        double k = std::trunc((*x - range->m_dStart) / range->m_dStep + kRangePositionNudge);
+        // A range without a usable step offers its start alone.
+        if (!std::isfinite(k))
+            k = 0.0;
         if (!(k >= 0.0 && k < static_cast<double>(range->GetValueCount())))
             return std::nullopt;
         if (std::fabs(*x - range->GetValue(static_cast<size_t>(k))) < kRangeMatchTolerance)

@@ -76,7 +76,8 @@ void CKeypadDlg::OnUpdate(CDocument&, View*, intptr_t, CObject*)
     viewport()->update();
     const int selected = m_doc.m_nSelected;
     const int analysis = m_doc.m_nAnalysisType;
-    if (selected != m_nShownItem) {
+    // A device replaced in place keeps the index but not the rows.
+    if (selected != m_nShownItem || SelectedItem() != m_shownObject) {
         RebuildRows(selected, analysis);
         return;
     }
@@ -84,6 +85,14 @@ void CKeypadDlg::OnUpdate(CDocument&, View*, intptr_t, CObject*)
         UpdateEnabling(analysis);
         m_nShownAnalysis = analysis;
     }
+}
+
+CObArray::Element CKeypadDlg::SelectedItem() const
+{
+    const int selected = m_doc.m_nSelected;
+    if (selected < 0 || static_cast<size_t>(selected) >= m_doc.m_items.GetSize())
+        return nullptr;
+    return m_doc.m_items.GetAt(static_cast<size_t>(selected));
 }
 
 void CKeypadDlg::UpdateEnabling(int analysis)
@@ -109,6 +118,7 @@ void CKeypadDlg::RebuildRows(int selected, int analysis)
     DestroyRows();
     m_doc.UpdateAllViews(this);
     m_nShownItem = selected;
+    m_shownObject = SelectedItem();
     m_nShownAnalysis = analysis;
     std::shared_ptr<CDeviceInstance> device = m_doc.GetDeviceAt(selected);
     std::shared_ptr<CKeypad> keypad = device ? device->FindKeypad() : nullptr;

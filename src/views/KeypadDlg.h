@@ -6,6 +6,7 @@
 #pragma once
 
 #include "framework/Document.h"
+#include "framework/ObArray.h"
 #include "views/KeypadRowListener.h"
 
 #include <QScrollArea>
@@ -66,6 +67,7 @@ public:
 private:
     enum class FormulaOutcome { value, parseFailed, runFailed };
 
+    CObArray::Element SelectedItem() const;
     void RebuildRows(int selected, int analysis);
     void DestroyRows();
     void UpdateEnabling(int analysis);
@@ -92,6 +94,7 @@ private:
     bool m_bBuilt = false;
     int m_nShownItem = -1;
     int m_nShownAnalysis = 1;
+    CObArray::Element m_shownObject;
     // What the rows show; held so that their entries outlive a removal.
     std::shared_ptr<CDeviceInstance> m_device;
     std::shared_ptr<CKeypad> m_keypad;

@@ -147,6 +147,20 @@ TEST(DeviceTable, PaginatesBlocksOfLinesPlusTwo)
     EXPECT_EQ(pages.linesFirstPage, 53);
 }
 
+TEST(DeviceTable, FirstBlockLongerThanTheFirstPageStartsOnTheNext)
+{
+    // 56 lines do not fit the 55 of the first page but do fit the 60 after it.
+    CStudyCombos combos;
+    CMainDoc doc(&combos);
+    auto device = MakeDevice("Long", CDevice::kindMccb, true, {});
+    AddKeypad(*device, std::vector<bool>(56, true));
+    doc.m_items.Add(device);
+    CRecordingDC paper(DeviceCaps{600, 600, 4791, 6849, true});
+    DeviceTablePages pages = CStudyList::PaginateDeviceTable(doc, paper);
+    EXPECT_EQ(pages.pages, 2);
+    EXPECT_EQ(pages.pageStarts, (std::vector<int>{0, 0, 1}));
+}
+
 TEST(DeviceTable, OversizedBlockStaysOnItsPage)
 {
     CStudyCombos combos;

@@ -1,0 +1,201 @@
+#include "app/SelvaneApp.h"
+
+#include "app/DocManagerEx.h"
+#include "app/MainFrame.h"
+#include "app/SplashWnd.h"
+#include "app/StartupServices.h"
+#include "dialogs/OffscreenApplication.h"
+#include "framework/MessageBox.h"
+#include "platform/FixedSystemInfo.h"
+#include "platform/SettingsStore.h"
+#include "study/AdjustSettingsMode.h"
+#include "study/MainDoc.h"
+#include "study/StudyBuilders.h"
+
+#include <QCoreApplication>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+const std::string kSmallScreenNotice = "This Product is designed to run on a screen of at least 1024x768x16 Million\r\n"
+                                       "This system has a screen of only 800x800x4294967296";
+
+class StartupTest : public ::testing::Test {
+protected:
+    StartupTest() : settings(CSettingsLocations::InFolder(folder.path().toStdString()))
+    {
+        services.screen = {800, 800, 32};
+        services.locales = {"en_GB", "C", "en_US"};
+    }
+    ~StartupTest() override
+    {
+        if (CSplashWnd* splash = CSplashWnd::Current())
+            splash->HideSplashScreen();
+        CSplashWnd::EnableSplashScreen(false);
+        g_bAdjustSettingsMode = false;
+        QCoreApplication::processEvents();
+    }
+
+    // One start of the program: the messages it showed, and whether it runs.
+    struct Start {
+        std::unique_ptr<CSelvaneApp> app;
+        bool runs = false;
+        std::vector<MessageBoxRequest> messages;
+    };
+    Start Run(std::vector<std::string> arguments, int32_t platformId = CPlatformInfo::kPlatformLinux)
+    {
+        Start start;
+        start.app = std::make_unique<CSelvaneApp>(machine);
+        start.app->m_platformInfo.m_nPlatformId = platformId;
+        start.app->m_platformInfo.m_nProcessorSpeed = 2400;
+        start.app->m_platformInfo.m_dPhysicalMemory = 8192;
+        MessageBoxRecorder recorder({IDCANCEL});
+        start.runs = start.app->InitInstance(arguments, services, settings);
+        start.messages = recorder.Messages();
+        return start;
+    }
+    static std::vector<std::string> Texts(const Start& start)
+    {
+        std::vector<std::string> texts;
+        for (const MessageBoxRequest& message : start.messages)
+            texts.push_back(message.text);
+        return texts;
+    }
+    void WriteMachineSettings(const std::string& text)
+    {
+        std::ofstream(folder.filePath("machine.reg").toStdString()) << text;
+    }
+
+    QTemporaryDir folder;
+    CSettingsStore settings;
+    CStartupServices services;
+    CFixedSystemInfo machine;
+};
+
+TEST_F(StartupTest, StartsWithANewStudyAndTellsASmallScreenOnce)
+{
+    Start first = Run({"--library", SELVANE_DEMO_LIBRARY});
+    ASSERT_TRUE(first.runs);
+    EXPECT_EQ(Texts(first), std::vector<std::string>{kSmallScreenNotice});
+    EXPECT_EQ(first.app->m_strDeviceLibraryFolder, std::filesystem::path(SELVANE_DEMO_LIBRARY).string());
+    EXPECT_EQ(first.app->m_strProductName, "Selvane");
+    ASSERT_NE(first.app->GetMainFrame(), nullptr);
+    EXPECT_TRUE(first.app->GetMainFrame()->isVisible());
+    EXPECT_TRUE(first.app->GetMainFrame()->isMaximized());
+    EXPECT_EQ(first.app->GetDocManager()->GetDocuments().size(), 1u);
+    EXPECT_NE(CSplashWnd::Current(), nullptr);
+    first.app.reset();
+
+    Start second = Run({"--library", SELVANE_DEMO_LIBRARY});
+    EXPECT_TRUE(second.runs);
+    EXPECT_TRUE(second.messages.empty());
+}
+
+TEST_F(StartupTest, TheLibraryFolderComesFromTheSettingsWithoutTheOption)
+{
+    WriteMachineSettings("[SOFTWARE\\Zelmar\\Selvane]\n\"SelvaneDevicesLocation\"=\"" +
+                         std::string(SELVANE_DEMO_LIBRARY) + "\"\n");
+    Start start = Run({});
+    EXPECT_TRUE(start.runs);
+    EXPECT_EQ(start.app->m_strDeviceLibraryFolder, SELVANE_DEMO_LIBRARY);
+}
+
+TEST_F(StartupTest, AMissingLibraryStopsBeforeAnyWindow)
+{
+    const std::string missing = folder.filePath("nowhere").toStdString();
+    Start start = Run({"--library", missing});
+    EXPECT_FALSE(start.runs);
+    EXPECT_EQ(start.app->GetMainFrame(), nullptr);
+    ASSERT_FALSE(start.messages.empty());
+    EXPECT_EQ(start.messages.back().text, "The Protective Device Library does not Exist at\r\n" + missing);
+    EXPECT_EQ(start.messages.back().type & MB_ICONMASK, MB_ICONSTOP);
+    EXPECT_FALSE(std::filesystem::exists(settings.GetLocations().machineFile)) << "only the notices are written";
+
+    Start fromDefault = Run({});
+    EXPECT_FALSE(fromDefault.runs);
+    EXPECT_EQ(fromDefault.messages.back().text, "The Protective Device Library does not Exist at\r\n" +
+                                                    fromDefault.app->m_strProgramFolder + "Selvane Devices/data");
+}
+
+TEST_F(StartupTest, RefusalsComeBeforeTheLibrary)
+{
+    Start win32s = Run({"--library", SELVANE_DEMO_LIBRARY}, 0);
+    EXPECT_FALSE(win32s.runs);
+    EXPECT_EQ(Texts(win32s), std::vector<std::string>{"This Product will not run on Windows 3.xx, with (or without) Win32s"});
+
+    services.runDownloadedUpdate = [] { return true; };
+    Start updating = Run({"--library", folder.filePath("nowhere").toStdString()});
+    EXPECT_FALSE(updating.runs);
+    EXPECT_EQ(updating.app->GetMainFrame(), nullptr);
+    EXPECT_EQ(Texts(updating), std::vector<std::string>{kSmallScreenNotice}) << "no word of the library";
+}
+
+TEST_F(StartupTest, AForeignLanguageIsTold)
+{
+    services.locales.keyboard = "de_DE";
+    Start start = Run({"--library", SELVANE_DEMO_LIBRARY});
+    EXPECT_TRUE(start.runs);
+    ASSERT_EQ(start.messages.size(), 2u);
+    EXPECT_EQ(start.messages[1].text, "This Product is designed to run on UK/US English Systems\r\n"
+                                      "The User, System or Keyboard Language is not set to UK/US English");
+}
+
+TEST_F(StartupTest, AnImportStartsWithoutTheSplash)
+{
+    Start start = Run({"--library", SELVANE_DEMO_LIBRARY, "/cm:\"/tmp/a b.dsc\"", "/srv/x.svs"});
+    EXPECT_TRUE(start.runs);
+    EXPECT_TRUE(start.app->m_bImportPending);
+    EXPECT_EQ(start.app->m_strImportFile, "/tmp/a b.dsc");
+    EXPECT_EQ(CSplashWnd::Current(), nullptr);
+    EXPECT_EQ(start.app->GetDocManager()->GetDocuments().size(), 1u) << "a new study, not the file named";
+}
+
+TEST_F(StartupTest, TheAdjustModeDropsTheFileMenuAndIsNotMaximised)
+{
+    Start start = Run({"--library", SELVANE_DEMO_LIBRARY, "/modal"});
+    ASSERT_TRUE(start.runs);
+    EXPECT_TRUE(g_bAdjustSettingsMode);
+    CMainFrame& frame = *start.app->GetMainFrame();
+    EXPECT_TRUE(frame.IsAdjustSettingsMode());
+    EXPECT_FALSE(frame.isMaximized());
+    EXPECT_EQ(frame.menuBar()->actions().front()->text(), "&View");
+    EXPECT_EQ(start.app->GetDocManager()->GetDocuments().front()->GetTitle(), "Adjust Settings");
+}
+
+TEST_F(StartupTest, AStudyThatFailsToOpenEndsTheProgram)
+{
+    const std::string damaged = folder.filePath("bad.svs").toStdString();
+    std::ofstream(damaged) << "not a study";
+    Start start = Run({"--library", SELVANE_DEMO_LIBRARY, damaged});
+    EXPECT_FALSE(start.runs);
+    EXPECT_EQ(start.messages.size(), 2u) << "the screen notice and the failed open";
+}
+
+TEST_F(StartupTest, AnUpdateAsksToCloseButAnUnsavedStudyKeepsTheProgramOpen)
+{
+    services.checkForUpdates = [] { return CStartupServices::kCloseForUpdate; };
+    Start start = Run({"--library", SELVANE_DEMO_LIBRARY});
+    ASSERT_TRUE(start.runs);
+    CMainDoc& doc = *start.app->GetDocManager()->GetDocuments().front();
+    ASSERT_EQ(doc.InsertDeviceItem(study_test::MakeBreakerInstance("CB1"), -1), 0);
+    {
+        MessageBoxRecorder cancel({IDCANCEL});
+        QCoreApplication::processEvents();
+        EXPECT_EQ(cancel.Texts(), std::vector<std::string>{"Save changes to Study1?"});
+    }
+    EXPECT_TRUE(start.app->GetMainFrame()->isVisible());
+
+    MessageBoxRecorder discard({IDNO});
+    start.app->RequestClose();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(start.app->GetMainFrame()->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(start.app->GetDocManager()->GetDocuments().empty());
+}
+
+} // namespace
