@@ -13,6 +13,8 @@
 namespace {
 
 constexpr int kFileSaveAs = 57604;
+constexpr int kChildWidth = 760;
+constexpr int kChildHeight = 560;
 
 bool IsSamePath(const std::string& a, const std::string& b)
 {
@@ -215,6 +217,7 @@ CMainDoc* CDocManagerEx::AddChild(std::unique_ptr<CMainDoc> doc)
     CMainDoc* added = doc.get();
     auto* child = new CStudyChild(std::move(doc), m_frame);
     m_frame.GetMdiClient().addSubWindow(child);
+    child->resize(kChildWidth, kChildHeight);
     child->show();
     m_frame.GetMdiClient().setActiveSubWindow(child);
     return added;

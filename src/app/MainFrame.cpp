@@ -125,6 +125,14 @@ CMainFrame::CMainFrame(bool adjustSettingsMode, QWidget* parent)
     BuildStatusBar();
 }
 
+// The study windows go with the base class, and their going must not call
+// back into a frame that is no longer whole.
+CMainFrame::~CMainFrame()
+{
+    disconnect(m_mdiClient, nullptr, this, nullptr);
+    qApp->removeEventFilter(this);
+}
+
 QAction* CMainFrame::MakeCommand(int id, const QString& text, const QString& tip)
 {
     auto* action = new QAction(text, this);
