@@ -3,9 +3,8 @@
 // and the expression compiled as C++. The reported time of a benchmark is for
 // 1000 evaluations, so its figure in microseconds is nanoseconds per
 // evaluation. Run with --benchmark_enable_random_interleaving=true and a few
-// repetitions to interleave the ways. Under callgrind, the inclusive cost of
-// each Run... function divided by its calls and by 1000 is the instructions
-// per evaluation.
+// repetitions to interleave the ways; formula-instructions.sh gives the
+// instructions per evaluation under callgrind, the repeatable figure.
 #include "formula/FormulaExpression.h"
 #include "framework/ObArray.h"
 #include "library/Table.h"

@@ -7,12 +7,43 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <system_error>
 #include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// Written into every library the builder makes. A folder is removed to make
+// way for a new build only when it holds this mark, or nothing but files the
+// new build writes itself (a library built before the mark was written).
+constexpr const char* kBuiltMark = ".selvane-devicelib";
+
+bool HoldsOnlyFilesOf(const CLibraryContent& content, const fs::path& folder)
+{
+    std::set<std::string> written;
+    for (const CLibraryContent::DeviceFile& device : content.m_devices)
+        written.insert(device.path + ".Dev");
+    for (const CLibraryContent::FamilyFile& family : content.m_families)
+        written.insert(family.path);
+    for (const CLibraryContent::PlainFile& file : content.m_files)
+        written.insert(file.path);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        if (!entry.is_directory() && !written.count(fs::relative(entry.path(), folder).generic_string()))
+            return false;
+    }
+    return true;
+}
+
+void RequireReplaceable(const CLibraryContent& content, const fs::path& folder)
+{
+    if (!fs::exists(folder) || fs::exists(folder / kBuiltMark)
+        || (fs::is_directory(folder) && HoldsOnlyFilesOf(content, folder)))
+        return;
+    throw CDescriptionError(folder.string(), "", "",
+                            "is not a library this builder wrote, and is left as it is: name a new or empty folder");
+}
 
 void WriteBytes(const fs::path& path, const std::string& bytes)
 {
@@ -38,6 +69,7 @@ void WriteContent(const CLibraryContent& content, const fs::path& root)
     }
     for (const CLibraryContent::PlainFile& file : content.m_files)
         WriteBytes(Prepared(root, file.path), file.bytes);
+    WriteBytes(root / kBuiltMark, "Written by selvane-devicelib; the next build replaces this folder.\n");
 }
 
 } // namespace
@@ -69,6 +101,8 @@ void CLibraryBuilder::WriteLibrary(const CLibraryContent& content, const std::st
     fs::path target = fs::absolute(outputFolder);
     fs::path staging = target;
     staging += ".new";
+    RequireReplaceable(content, target);
+    RequireReplaceable(content, staging);
     fs::remove_all(staging);
     fs::create_directories(staging);
     try {

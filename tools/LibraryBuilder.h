@@ -15,6 +15,7 @@ class CLibraryBuilder {
 public:
     // Reads every "*.json" of the folder, in name order.
     static CLibraryContent ReadDescriptions(const std::string& descriptionFolder);
-    // Replaces outputFolder by a library made of content.
+    // Replaces outputFolder by a library made of content. A folder that is
+    // neither new, nor a library the builder wrote, is refused and left alone.
     static void WriteLibrary(const CLibraryContent& content, const std::string& outputFolder);
 };

@@ -45,7 +45,9 @@ int AnswerOf(int button)
 
 int ShowMessageBox(const MessageBoxRequest& request)
 {
-    QMessageBox box(IconOf(request.type), QStringLiteral("SELVANE"),
+    const QString caption = request.caption.empty() ? QStringLiteral("SELVANE")
+                                                    : QString::fromUtf8(Windows1252ToUtf8(request.caption));
+    QMessageBox box(IconOf(request.type), caption,
                     QString::fromUtf8(Windows1252ToUtf8(request.text)), ButtonsOf(request.type),
                     QApplication::activeWindow());
     // A message box's run answers with the standard button that closed it.

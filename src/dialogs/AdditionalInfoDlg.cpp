@@ -23,6 +23,17 @@ CAdditionalInfoDlg::Opener& CurrentOpener()
     return opener;
 }
 
+// The list sorts its titles without regard to case, as the platform's sorted
+// list boxes do.
+class TitleItem : public QListWidgetItem {
+public:
+    using QListWidgetItem::QListWidgetItem;
+    bool operator<(const QListWidgetItem& other) const override
+    {
+        return text().compare(other.text(), Qt::CaseInsensitive) < 0;
+    }
+};
+
 CLauncher::Result OpenDocument(const std::string& path)
 {
     const CAdditionalInfoDlg::Opener& opener = CurrentOpener();
@@ -63,16 +74,14 @@ CAdditionalInfoDlg::CAdditionalInfoDlg(CMainDoc* doc, std::string libraryFolder,
 void CAdditionalInfoDlg::AddDocument(const std::string& manufacturer, const std::string& title,
                                      const std::string& fileName)
 {
-    std::string name = manufacturer + "\\Information\\" + fileName;
-    std::string path = m_strLibraryFolder + "/" + name;
-    bool allowed = manufacturer.find_first_of("\\/") == std::string::npos;
+    std::string path = m_strLibraryFolder + "/" + manufacturer + "\\Information\\" + fileName;
+    bool allowed = true;
     try {
-        if (allowed)
-            path = ResolveLibraryPath(m_strLibraryFolder, name);
+        path = ResolveManufacturerPath(m_strLibraryFolder, manufacturer, "Information", fileName);
     } catch (const CException&) {
         allowed = false;
     }
-    auto* entry = new QListWidgetItem(ToQString(title));
+    auto* entry = new TitleItem(ToQString(title));
     entry->setData(Qt::UserRole, static_cast<int>(m_documentPaths.size()));
     m_documentPaths.push_back(path);
     m_documentAllowed.push_back(allowed);

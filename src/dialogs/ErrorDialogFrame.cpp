@@ -1,6 +1,6 @@
 #include "dialogs/ErrorDialogFrame.h"
 
-#include "dialogs/AppEventSound.h"
+#include "platform/AppEventSound.h"
 #include "dialogs/ErrorRichEdit.h"
 
 #include <QDialog>

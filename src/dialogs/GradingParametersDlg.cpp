@@ -31,7 +31,7 @@ void CheckAlone(QRadioButton* button)
 } // namespace
 
 CGradingParametersDlg::CGradingParametersDlg(CMainDoc* doc, double maxTripTime, QWidget* parent)
-    : QDialog(parent), m_pDoc(doc), m_dMaxTripTime(maxTripTime), m_lbDevices(new QListWidget),
+    : QDialog(parent), m_pDoc(doc), m_lbDevices(new QListWidget), m_dMaxTripTime(maxTripTime),
       m_editMaxTripTime(new QLineEdit), m_btn3ph(new QRadioButton("3ph")), m_btnPhPh(new QRadioButton("ph/ph")),
       m_btnPhEarth(new QRadioButton("ph/earth"))
 {

@@ -1,6 +1,7 @@
 #include "dialogs/ProjectDetailsDlg.h"
 
 #include "dialogs/DialogRunner.h"
+#include "framework/StringUtil.h"
 #include "views/QtText.h"
 
 #include <QCheckBox>
@@ -39,7 +40,7 @@ void CProjectDetailsDlg::OnInitDialog()
     m_editEngineer->setText(ToQString(m_strEngineer));
     m_editJobID->setText(ToQString(m_strJobID));
     m_editModifiedBy->setText(ToQString(m_strModifiedBy));
-    m_editNotes->setPlainText(ToQString(m_strNotes));
+    m_editNotes->setPlainText(ToQString(ReplaceAll(m_strNotes, "\r\n", "\n")));
     m_editProjectRef->setText(ToQString(m_strProjectRef));
     m_editRevision->setText(ToQString(m_strRevision));
     m_staticCreated->setText(ToQString(m_strCreated));
@@ -59,7 +60,9 @@ void CProjectDetailsDlg::OnOK()
     m_strEngineer = FromQString(m_editEngineer->text());
     m_strJobID = FromQString(m_editJobID->text());
     m_strModifiedBy = FromQString(m_editModifiedBy->text());
-    m_strNotes = FromQString(m_editNotes->toPlainText());
+    // Notes keep the line breaks of the platform's multi-line edit, which
+    // studies made elsewhere carry too.
+    m_strNotes = ReplaceAll(FromQString(m_editNotes->toPlainText()), "\n", "\r\n");
     m_strProjectRef = FromQString(m_editProjectRef->text());
     m_strRevision = FromQString(m_editRevision->text());
     m_strTitle = FromQString(m_editTitle->text());

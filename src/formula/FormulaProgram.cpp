@@ -151,17 +151,19 @@ double InterpolateTable(const std::vector<CDpoint>& rows, double x)
 {
     if (x <= rows.front().m_x)
         return rows.front().m_y;
-    // The first row from the second on whose x is not below x: a search
-    // without branches on the data, as the rows ascend.
+    // The first row from the second on whose x is not below x. Curves read
+    // their tables at rising x, so the search's branches are well predicted.
     const CDpoint* candidate = rows.data() + 1;
     size_t count = rows.size() - 1;
-    while (count > 1) {
+    while (count > 0) {
         size_t half = count / 2;
-        candidate = candidate[half - 1].m_x < x ? candidate + half : candidate;
-        count -= half;
+        if (candidate[half].m_x < x) {
+            candidate += half + 1;
+            count -= half + 1;
+        } else {
+            count = half;
+        }
     }
-    if (count == 1 && candidate->m_x < x)
-        ++candidate;
     // Past the last row, or x is no number.
     if (candidate == rows.data() + rows.size() || !(x <= candidate->m_x))
         return rows.back().m_y;
@@ -367,8 +369,12 @@ void CFormulaProgram::FailStep(const Step& step, int status, std::string failing
     throw FormulaRunFailure{status, step.code, std::move(failingPart)};
 }
 
-void CFormulaProgram::CheckMaths(const Step& step, double first, double second)
+// A result that is no finite number either reports an error or, when the
+// maths library saw none, passes on.
+double CFormulaProgram::CheckMaths(const Step& step, double result)
 {
+    double first = m_arguments[0];
+    double second = m_arguments[1];
     const MathsFunction* function = FindMathsFunction(step.kind);
     int errorType = 0;
     if (function->bessel)
@@ -379,6 +385,7 @@ void CFormulaProgram::CheckMaths(const Step& step, double first, double second)
         errorType = ErrorTypeOf(function->unary, first);
     if (errorType != 0)
         RaiseMathsError(step, errorType, first, second);
+    return result;
 }
 
 inline double CFormulaProgram::CheckedArithmetic(const Step& step, double result, double a, double b)
@@ -410,19 +417,32 @@ inline double CFormulaProgram::Quotient(const Step& step, double a, double b)
     return CheckedArithmetic(step, a / b, a, b);
 }
 
-inline double CFormulaProgram::Maths(const Step& step, double first, double second, double result)
+// The result goes through the check rather than around it, so that it is not
+// held in a register across the call.
+inline double CFormulaProgram::Maths(const Step& step, double result)
 {
     if (!IsFinite(result)) [[unlikely]]
-        CheckMaths(step, first, second);
+        return CheckMaths(step, result);
     return result;
 }
 
-double CFormulaProgram::Bessel(const Step& step, double order, double x)
+// The arguments of a maths call are kept in memory for the check of its
+// result, so that no value in a register has to outlive the call and the top
+// of the stack can stay in one.
+inline void CFormulaProgram::KeepArguments(double first, double second)
 {
-    int n = SaturatingToInt32(order);
+    m_arguments[0] = first;
+    m_arguments[1] = second;
+}
+
+// Reads the order and x from the kept arguments, as the conversion of the
+// order is a call too.
+double CFormulaProgram::Bessel(const Step& step)
+{
+    int n = SaturatingToInt32(m_arguments[0]);
     if (n < -kLargestBesselOrder || n > kLargestBesselOrder)
-        RaiseMathsError(step, CFPException::domainError, order, x);
-    return Maths(step, order, x, step.data.bessel(n, x));
+        RaiseMathsError(step, CFPException::domainError, m_arguments[0], m_arguments[1]);
+    return Maths(step, step.data.bessel(n, m_arguments[1]));
 }
 
 double CFormulaProgram::ListElement(const Step& step, double x) const
@@ -555,28 +575,33 @@ try {
     }
     Maths2: {
         double a = *--below;
-        top = Maths(*step, a, top, step->data.binary(a, top));
+        KeepArguments(a, top);
+        top = Maths(*step, step->data.binary(a, top));
         NEXT_STEP();
     }
     Maths2Operand: {
         double b = *step->first;
-        top = Maths(*step, top, b, step->data.binary(top, b));
+        KeepArguments(top, b);
+        top = Maths(*step, step->data.binary(top, b));
         NEXT_STEP();
     }
     PushMaths2: {
         double a = *step->first;
         double b = *step->second;
         *below++ = top;
-        top = Maths(*step, a, b, step->data.binary(a, b));
+        KeepArguments(a, b);
+        top = Maths(*step, step->data.binary(a, b));
         NEXT_STEP();
     }
     Maths: {
-        top = Maths(*step, top, 0.0, step->data.unary(top));
+        KeepArguments(top, 0.0);
+        top = Maths(*step, step->data.unary(top));
         NEXT_STEP();
     }
     Bessel: {
         double a = *--below;
-        top = Bessel(*step, a, top);
+        KeepArguments(a, top);
+        top = Bessel(*step);
         NEXT_STEP();
     }
     Negate: {

@@ -117,17 +117,19 @@ private:
     Step CompileOperand(size_t& index, Cursors& cursors) const;
     Step CompileStep(size_t& index, Cursors& cursors) const;
     static std::string MathsFailingPart(const CFPException& error);
-    [[noreturn]] void RaiseMathsError(const Step& step, int errorType, double first, double second);
-    [[noreturn]] void FailStep(const Step& step, int status, std::string failingPart) const;
-    void CheckMaths(const Step& step, double first, double second);
+    // The paths that end a run, kept out of the way of the steps' own code.
+    [[noreturn, gnu::cold]] void RaiseMathsError(const Step& step, int errorType, double first, double second);
+    [[noreturn, gnu::cold]] void FailStep(const Step& step, int status, std::string failingPart) const;
+    [[gnu::cold]] double CheckMaths(const Step& step, double result);
     double Sum(const Step& step, double a, double b);
     double Difference(const Step& step, double a, double b);
     double Product(const Step& step, double a, double b);
     double Quotient(const Step& step, double a, double b);
     double CheckedArithmetic(const Step& step, double result, double a, double b);
     double ListElement(const Step& step, double x) const;
-    double Maths(const Step& step, double first, double second, double result);
-    double Bessel(const Step& step, double order, double x);
+    double Maths(const Step& step, double result);
+    void KeepArguments(double first, double second);
+    double Bessel(const Step& step);
 
     std::vector<uint32_t> m_codes;
     std::vector<uint32_t> m_codeStarts;
@@ -139,6 +141,7 @@ private:
 
     std::vector<Step> m_steps;
     std::vector<double> m_stack;
-    size_t m_failedCode = 0; // of the step that raised the CFPException
+    double m_arguments[2] = {}; // of the running maths call
+    size_t m_failedCode = 0;    // of the step that raised the CFPException
     FormulaRunFailure m_failure;
 };

@@ -18,13 +18,26 @@ int DefaultMessageBoxAnswer(unsigned type)
     return (buttons == MB_YESNO || buttons == MB_YESNOCANCEL) ? IDYES : IDOK;
 }
 
-int AfxMessageBox(const std::string& text, unsigned type, unsigned helpId)
+namespace {
+
+int ShowRequest(const MessageBoxRequest& request)
 {
-    MessageBoxRequest request{text, type, helpId};
     if (const MessageBoxHandler& handler = CurrentHandler())
         return handler(request);
-    std::fprintf(stderr, "%s\n", text.c_str());
-    return DefaultMessageBoxAnswer(type);
+    std::fprintf(stderr, "%s\n", request.text.c_str());
+    return DefaultMessageBoxAnswer(request.type);
+}
+
+} // namespace
+
+int AfxMessageBox(const std::string& text, unsigned type, unsigned helpId)
+{
+    return ShowRequest({text, type, helpId, {}});
+}
+
+int MessageBoxWithCaption(const std::string& text, const std::string& caption, unsigned type)
+{
+    return ShowRequest({text, type, 0, caption});
 }
 
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler)

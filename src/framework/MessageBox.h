@@ -31,11 +31,14 @@ struct MessageBoxRequest {
     std::string text;  // single-byte program text
     unsigned type = MB_OK;
     unsigned helpId = 0;
+    std::string caption;  // empty: the program's title
 };
 
 using MessageBoxHandler = std::function<int(const MessageBoxRequest&)>;
 
 int AfxMessageBox(const std::string& text, unsigned type = MB_OK, unsigned helpId = 0);
+// A message under a caption of its own instead of the program's title.
+int MessageBoxWithCaption(const std::string& text, const std::string& caption, unsigned type = MB_OK);
 // Installs a handler and returns the one it replaces; an empty handler restores the default.
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler);
 // The answer a message box gives when nobody is there to choose: OK or Yes.

@@ -43,18 +43,6 @@ std::string TrimTrailingZeros(std::string text)
     return text;
 }
 
-// How many permitted values one record of a dataset contributes.
-size_t CountValues(const CObject* record)
-{
-    if (DynamicDowncast<CVariable>(record))
-        return 1;
-    if (const auto* list = DynamicDowncast<CValueList>(record))
-        return list->GetCount();
-    if (const auto* range = DynamicDowncast<CValueRange>(record))
-        return range->GetValueCount();
-    return 0;
-}
-
 // The value at a position below the record's CountValues.
 double ValueAt(const CObject* record, size_t position)
 {
@@ -76,6 +64,17 @@ std::string CKeypadEntry::FormatDecimals(double value, int32_t decimals)
     if (decimals < 1)
         return FormatWhole(value);
     return Format("%.*f", std::min(decimals, kMaxDecimals), value);
+}
+
+size_t CKeypadEntry::CountRecordValues(const CObject* record)
+{
+    if (DynamicDowncast<CVariable>(record))
+        return 1;
+    if (const auto* list = DynamicDowncast<CValueList>(record))
+        return list->GetCount();
+    if (const auto* range = DynamicDowncast<CValueRange>(record))
+        return range->GetValueCount();
+    return 0;
 }
 
 std::shared_ptr<CObArray> CKeypadEntry::AddDataset()
@@ -115,7 +114,7 @@ size_t CKeypadEntry::CountPermittedValues(size_t dataset) const
     size_t count = 0;
     if (records) {
         for (const CObArray::Element& record : *records)
-            count += CountValues(record.get());
+            count += CountRecordValues(record.get());
     }
     return count;
 }
@@ -126,7 +125,7 @@ std::optional<CKeypadEntry::PermittedValue> CKeypadEntry::GetPermittedValue(size
     if (!records)
         return std::nullopt;
     for (const CObArray::Element& record : *records) {
-        size_t count = CountValues(record.get());
+        size_t count = CountRecordValues(record.get());
         if (position < count) {
             double value = ValueAt(record.get(), position);
             const auto* variable = DynamicDowncast<CVariable>(static_cast<const CObject*>(record.get()));

@@ -49,6 +49,8 @@ public:
     // The values a dataset permits: its records' values in record order.
     // Records of other kinds permit none.
     size_t CountPermittedValues(size_t dataset) const;
+    // How many of them one record of a dataset contributes.
+    static size_t CountRecordValues(const CObject* record);
     // Positions count across the whole dataset from 0; none past its end.
     std::optional<PermittedValue> GetPermittedValue(size_t dataset, size_t position) const;
 

@@ -99,8 +99,7 @@ bool CDeviceLoader::RunDeviceWizard(const std::string& manufacturerFolder, int r
 {
     std::unique_ptr<CDeviceWizard> wizard;
     try {
-        wizard = LoadDeviceWizard(
-            ResolveLibraryPath(m_strLibraryFolder, manufacturerFolder + "\\" + kWizardFile, kWizardExtension));
+        wizard = LoadDeviceWizard(WizardPath(m_strLibraryFolder, manufacturerFolder));
     } catch (const CException&) {
         return false;
     }
@@ -121,11 +120,16 @@ bool CDeviceLoader::RunDeviceWizard(const std::string& manufacturerFolder, int r
     return true;
 }
 
-void CDeviceLoader::PlaceAfter(const CFamilyEntry& entry, const std::string& familyName, int index)
+int CDeviceLoader::PlaceAfter(const CFamilyEntry& entry, const std::string& familyName, int index)
 {
     const int count = static_cast<int>(m_document.m_items.GetSize());
     const int at = (index >= 0 && index < count - 1) ? index + 1 : -1;
-    AddDeviceFromFamily(entry, familyName, m_document.MakeUniqueName("Device"), at);
+    return AddDeviceFromFamily(entry, familyName, m_document.MakeUniqueName("Device"), at);
+}
+
+std::string CDeviceLoader::WizardPath(const std::string& libraryFolder, const std::string& manufacturerFolder)
+{
+    return ResolveLibraryPath(libraryFolder, manufacturerFolder + "\\" + kWizardFile, kWizardExtension);
 }
 
 std::string CDeviceLoader::FamilyNameFromWizardResult(const std::string& result)

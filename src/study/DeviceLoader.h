@@ -34,11 +34,18 @@ public:
     // was added (after index) or put in the place of the device at index.
     bool RunDeviceWizard(const std::string& manufacturerFolder, int replace, int index);
 
+    // Where the manufacturer's wizard plug-in is, inside the library folder;
+    // throws as ResolveLibraryPath does.
+    static std::string WizardPath(const std::string& libraryFolder, const std::string& manufacturerFolder);
+
     // The family's name: what follows the last "\" of a wizard's result.
     static std::string FamilyNameFromWizardResult(const std::string& result);
 
+    // Adds a device of a new unique name after the item at index, or at the
+    // end when index is the last item or none; answers as AddDeviceFromFamily.
+    int PlaceAfter(const CFamilyEntry& entry, const std::string& familyName, int index);
+
 private:
-    void PlaceAfter(const CFamilyEntry& entry, const std::string& familyName, int index);
 
     CMainDoc& m_document;
     std::string m_strLibraryFolder;

@@ -24,17 +24,30 @@ double Counted(double time)
     return time < kShortestTime ? 0.0 : time;
 }
 
+enum class Seed {
+    // Only the times at the current itself start a margin; without them the
+    // other pairs count only when they overlap (a negative margin), as the
+    // search has always judged a sample where either curve leaves the ceiling.
+    FirstPair,
+    // The smallest of whichever pairs lie within the ceiling.
+    AnyPair,
+};
+
 // The smallest margin among the pairs of times that both lie within the
 // ceiling. The first pair is the times at one current; the others pair each
 // device with the other's time just above it, so that a steep step of
 // either curve between the two currents is not missed.
-std::optional<MarginTimes> SmallestMargin(const std::array<MarginTimes, 3>& pairs, double ceiling)
+std::optional<MarginTimes> SmallestMargin(const std::array<MarginTimes, 3>& pairs, double ceiling, Seed seed)
 {
     std::optional<MarginTimes> best;
-    for (const MarginTimes& p : pairs) {
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        const MarginTimes& p = pairs[i];
         if (p.upstream > ceiling || p.downstream > ceiling)
             continue;
-        if (!best || p.upstream - p.downstream < best->upstream - best->downstream)
+        double margin = p.upstream - p.downstream;
+        bool better = best ? margin < best->upstream - best->downstream
+                           : i == 0 || seed == Seed::AnyPair || margin < 0.0;
+        if (better)
             best = p;
     }
     return best;
@@ -163,7 +176,7 @@ bool CGradingMargin::FindMinimumMargin(double& current) const
         for (int m = 0; m + 1 < kSamples; ++m) {
             auto margin = SmallestMargin({MarginTimes{(*up)[m], (*down)[m]}, MarginTimes{(*up)[m], (*down)[m + 1]},
                                           MarginTimes{(*up)[m + 1], (*down)[m]}},
-                                         m_doc.m_dMaxTripTime);
+                                         m_doc.m_dMaxTripTime, Seed::FirstPair);
             if (margin && margin->upstream - margin->downstream <= best) {
                 best = margin->upstream - margin->downstream;
                 bestIndex = m;
@@ -199,5 +212,5 @@ std::optional<MarginTimes> CGradingMargin::ComputeGradingMargin() const
         return std::nullopt;
     return SmallestMargin({MarginTimes{(*up)[0], (*down)[0]}, MarginTimes{(*up)[0], (*down)[1]},
                            MarginTimes{(*up)[1], (*down)[0]}},
-                          m_doc.m_dMaxTripTime);
+                          m_doc.m_dMaxTripTime, Seed::AnyPair);
 }

@@ -99,3 +99,12 @@ std::string ResolveLibraryPath(const std::string& libraryFolder, std::string_vie
         RefusePath(name);
     return path.string();
 }
+
+std::string ResolveManufacturerPath(const std::string& libraryFolder, const std::string& manufacturer,
+                                    std::string_view folder, std::string_view fileName)
+{
+    std::string name = manufacturer + "\\" + std::string(folder) + "\\" + std::string(fileName);
+    if (manufacturer.find_first_of("\\/") != std::string::npos)
+        RefusePath(name);
+    return ResolveLibraryPath(libraryFolder, name);
+}

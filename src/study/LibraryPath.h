@@ -16,3 +16,10 @@
 // link).
 std::string ResolveLibraryPath(const std::string& libraryFolder, std::string_view name,
                                std::string_view extension = {});
+
+// The path of a file in one of a manufacturer's own folders of the library
+// ("Image", "Information"). Throws as ResolveLibraryPath does, and for a
+// manufacturer that names more than one folder, so that the file stays in
+// that manufacturer's folder.
+std::string ResolveManufacturerPath(const std::string& libraryFolder, const std::string& manufacturer,
+                                    std::string_view folder, std::string_view fileName);

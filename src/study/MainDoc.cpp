@@ -174,12 +174,7 @@ void EnterTransformer(CTransformerInstance& transformer, ChainState& state)
 
 void SetMotorCurrent(CMotorInstance& motor, const ChainState& state)
 {
-    int32_t volts = SaturatingToInt32(state.voltage);
-    double inputFactor = motor.m_dEfficiency * motor.m_dPowerFactor;
-    if (volts == 0 || volts == INT32_MIN || inputFactor == 0.0)
-        return;
-    double current = motor.m_dRating / inputFactor / volts;
-    motor.m_dFullLoadCurrent = motor.m_nPhases == 3 ? current * kInverseRootThree : current;
+    motor.CalcFullLoadCurrent(SaturatingToInt32(state.voltage));
 }
 
 } // namespace
@@ -545,6 +540,11 @@ bool CMainDoc::OnNewDocument()
     m_strTitle = "ZELMAR Selvane";
     m_items.Add(std::make_shared<CSourceInstance>());
     m_nSelected = -1;
+    return SetUpNewStudy();
+}
+
+bool CMainDoc::SetUpNewStudy()
+{
     FillDeviceCombo();
     m_bMarginShown = 0;
     m_bReserved = 0;

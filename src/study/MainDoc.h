@@ -43,6 +43,10 @@ public:
 
     void Serialize(CArchive& ar) override;
     bool OnNewDocument() override;
+    // The steps every new study ends with, once its items are in place:
+    // settings to their new-study values, the framework's new document and
+    // the modified flag. False when the framework refuses.
+    bool SetUpNewStudy();
     bool OpenFromFile(CFile& file) override;
     bool SaveModified() override;
 

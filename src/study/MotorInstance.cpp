@@ -7,6 +7,8 @@ IMPLEMENT_SERIAL(CMotorInstance, CObject, VERSIONABLE_SCHEMA | CMotorInstance::k
 
 namespace {
 
+constexpr double kInverseRootThree = 0.5773502691896258; // 1 / √3
+
 // Records older than schema 3 carry no profile; their subtransient time was 20 ms.
 constexpr double kOldSubtransientTime = 0.02;
 
@@ -38,4 +40,13 @@ void CMotorInstance::Serialize(CArchive& ar)
     ar >> m_dRating >> m_dPowerFactor >> m_dEfficiency >> m_nPhases >> m_nStartingMethod >> m_dSubtransientTime;
     for (double* value : profile)
         ar >> *value;
+}
+
+void CMotorInstance::CalcFullLoadCurrent(int32_t volts)
+{
+    const double inputFactor = m_dEfficiency * m_dPowerFactor;
+    if (volts == 0 || volts == INT32_MIN || inputFactor == 0.0)
+        return;
+    const double current = m_dRating / inputFactor / volts;
+    m_dFullLoadCurrent = m_nPhases == 3 ? current * kInverseRootThree : current;
 }

@@ -18,6 +18,10 @@ public:
 
     void Serialize(CArchive& ar) override;
 
+    // Sets the full-load current at volts (a whole number, as the chain walk
+    // passes it); keeps it when volts or the power factor × efficiency is 0.
+    void CalcFullLoadCurrent(int32_t volts);
+
     std::string m_strReference;
     double m_dRating = 11000.0; // W
     double m_dPowerFactor = 0.88;

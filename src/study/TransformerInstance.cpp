@@ -30,8 +30,13 @@ const std::array<EarthFaultRatio, 21> kEarthFaultRatios = {{
 CTransformerInstance::CTransformerInstance()
 {
     CalcRatedPrimary();
-    m_dSecondaryFault = m_dRating * 100.0 / (kSqrt3 * m_dSecondaryVoltage * m_dImpedance);
+    CalcSecondaryFault();
     CalcFaultCurrents();
+}
+
+void CTransformerInstance::CalcSecondaryFault()
+{
+    m_dSecondaryFault = m_dRating * 100.0 / (kSqrt3 * m_dSecondaryVoltage * m_dImpedance);
 }
 
 double CTransformerInstance::EarthFaultFor(int32_t windingKind, double threePhaseFault)

@@ -25,6 +25,8 @@ public:
     void CalcFaultCurrents();
     // S / (√3 × V1); the value is kept when V1 is zero.
     void CalcRatedPrimary();
+    // S × 100 / (√3 × V2 × z%).
+    void CalcSecondaryFault();
     // The earth-fault current a winding code gives for a three-phase fault current.
     static double EarthFaultFor(int32_t windingKind, double threePhaseFault);
 

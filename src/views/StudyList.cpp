@@ -121,7 +121,7 @@ void CStudyList::DrawNotes(CDC& dc, int bits) const
     dc.SelectFont(previousFont);
 }
 
-int CStudyList::RowFromPoint(CPoint p) const
+int CStudyList::LegendRowFromPoint(CPoint p) const
 {
     int count = static_cast<int>(m_doc.m_items.GetSize());
     if (m_nFirstRow >= count)
@@ -236,9 +236,10 @@ DeviceTablePages CStudyList::PaginateDeviceTable(const CMainDoc& doc, CDC& dc)
             p.pageStarts.push_back(static_cast<int>(i));
         int lines = CountSettingLines(*device, doc.m_nAnalysisType).first;
         int capacity = p.pages == 1 ? p.linesFirstPage : p.linesPerPage;
-        // A block too long for any page is printed on a page of its own rather
-        // than after an empty one.
-        if (capacity < used + lines + 1 && used > 0) {
+        // A first block too long for every page is printed on the first page
+        // rather than after an empty one; one that fits a following page goes there.
+        bool fitsFollowingPage = p.linesPerPage >= lines + 1;
+        if (capacity < used + lines + 1 && (used > 0 || fitsFollowingPage)) {
             ++p.pages;
             p.pageStarts.push_back(static_cast<int>(i));
             used = 0;

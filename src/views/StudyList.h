@@ -33,7 +33,7 @@ public:
     }
 
     void Draw(CDC& dc) const;
-    int RowFromPoint(CPoint p) const;
+    int LegendRowFromPoint(CPoint p) const;
     static bool CanDropAt(const CMainDoc& doc, int row, int dragRow);
     // The mark below the row a dragged row would be dropped after.
     void DrawInsertMark(CDC& dc, int row) const;

@@ -46,6 +46,13 @@ void ExpectSavesAgainUnchanged(const std::string& relativePath)
 // font, with the blank the row puts before the caption.
 constexpr size_t kCaptionFieldCharacters = 4;
 
+// The keypad of a data file, or null.
+std::shared_ptr<CKeypad> KeypadIn(const std::string& relativePath)
+{
+    return ReadLibraryFile<CDevice>((std::filesystem::path(DemoLibrary::Folder()) / relativePath).string())
+        ->FindObject<CKeypad>();
+}
+
 bool LibraryHas(const std::string& manufacturer, const std::string& folder, const std::string& file)
 {
     return std::filesystem::is_regular_file(std::filesystem::path(DemoLibrary::Folder()) / manufacturer / folder / file);
@@ -136,12 +143,46 @@ TEST(BuiltLibraryTest, EveryDeviceEvaluatesBeforeItsSettingsAreApplied)
     }
 }
 
+// The graph works those out at 1 A and keeps them along the curve, while the
+// grading works out every formula at every current: both must agree.
+TEST(BuiltLibraryTest, FormulasWorkedOutOncePerPaintDoNotDependOnTheCurrent)
+{
+    for (const std::string& path : DemoLibrary::FilesWithExtension(".fam")) {
+        std::unique_ptr<CFamily> family = DemoLibrary::ReadFamily(path);
+        for (const CFamilyEntry& entry : family->m_entries) {
+            SCOPED_TRACE(path + " " + entry.m_strName);
+            DemoDevice device(path, entry.m_strName);
+            device.EvaluateAt(1.0);
+            std::vector<double> once = device.OncePerPaintResults();
+            for (double current : {0.01, 30.0, 5000.0, 1e6}) {
+                device.EvaluateAt(current);
+                EXPECT_EQ(device.OncePerPaintResults(), once) << current << " A";
+            }
+        }
+    }
+}
+
+// The printed settings start a new column after a tall row, so a tall row
+// closes its section: a section printed across two columns would stand
+// beside the next one's settings.
+TEST(BuiltLibraryTest, TallRowsCloseTheirSection)
+{
+    for (const std::string& path : DemoLibrary::FilesWithExtension(".Dev")) {
+        std::shared_ptr<CKeypad> keypad = KeypadIn(path);
+        for (size_t row = 0; keypad && row + 1 < keypad->GetCount(); ++row) {
+            const CKeypadEntry& entry = keypad->m_entries[row];
+            if (entry.m_bTallRow)
+                EXPECT_NE(entry.GetSection(), keypad->m_entries[row + 1].GetSection())
+                    << path << ": \"" << entry.m_strCaption << "\"";
+        }
+    }
+}
+
 TEST(BuiltLibraryTest, EveryCaptionFitsTheRowsCaptionField)
 {
     size_t captions = 0;
     for (const std::string& path : DemoLibrary::FilesWithExtension(".Dev")) {
-        std::unique_ptr<CDevice> device = ReadLibraryFile<CDevice>((std::filesystem::path(DemoLibrary::Folder()) / path).string());
-        std::shared_ptr<CKeypad> keypad = device->FindObject<CKeypad>();
+        std::shared_ptr<CKeypad> keypad = KeypadIn(path);
         for (size_t row = 0; keypad && row < keypad->GetCount(); ++row, ++captions) {
             const std::string& caption = keypad->m_entries[row].m_strCaption;
             std::string shown = ShownCaption(caption);

@@ -90,8 +90,10 @@ DemoDevice::DemoDevice(const std::string& familyPath, const std::string& entryNa
     for (const CObArray::Element& record : m_instance.m_Devices) {
         for (const CObArray::Element& object : std::static_pointer_cast<CDevice>(record)->m_objects) {
             if (auto list = std::dynamic_pointer_cast<CFormulaList>(object)) {
-                for (const CFormula& formula : list->m_formulas)
+                for (const CFormula& formula : list->m_formulas) {
                     m_formulas.push_back(Parsed(formula.m_strExpression, m_instance.m_Variables, formula.m_strName));
+                    m_perPoint.push_back(formula.m_bPerPoint != 0);
+                }
             }
         }
     }
@@ -174,6 +176,16 @@ void DemoDevice::EvaluateAt(double current)
                                      + std::to_string(m_formulas[n]->GetStatus()) + ")");
         std::static_pointer_cast<CVariable>(m_instance.m_Variables.GetAt(n + 1))->m_dValue = result;
     }
+}
+
+std::vector<double> DemoDevice::OncePerPaintResults() const
+{
+    std::vector<double> results;
+    for (size_t n = 0; n < m_formulas.size(); ++n) {
+        if (!m_perPoint[n])
+            results.push_back(std::static_pointer_cast<CVariable>(m_instance.m_Variables.GetAt(n + 1))->m_dValue);
+    }
+    return results;
 }
 
 double DemoDevice::Get(const std::string& name) const

@@ -24,6 +24,9 @@ public:
 
     // The value of every result at this current, in amperes.
     void EvaluateAt(double current);
+    // The results of the formulas not marked per point, which the graph
+    // works out once per paint and keeps along the whole curve.
+    std::vector<double> OncePerPaintResults() const;
     // A result or setting by name, as the last evaluation left it.
     double Get(const std::string& name) const;
     // Evaluates at the current and reads one result.
@@ -53,5 +56,6 @@ private:
 
     CDeviceInstance m_instance;
     std::vector<std::unique_ptr<CFormulaExpression>> m_formulas;
+    std::vector<bool> m_perPoint; // per formula
     std::vector<size_t> m_datasets; // in force, per keypad row
 };

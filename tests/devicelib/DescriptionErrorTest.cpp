@@ -196,3 +196,23 @@ TEST_F(BuilderOutputTest, RebuildDropsFilesNoLongerDescribed)
     EXPECT_FALSE(std::filesystem::exists(m_root / "lib/M"));
     EXPECT_TRUE(std::filesystem::exists(m_root / "lib"));
 }
+
+// The output folder is replaced whole, so a folder the builder did not write
+// (a mistyped argument, a real library) must survive.
+TEST_F(BuilderOutputTest, FolderItDidNotWriteIsLeftAlone)
+{
+    WriteDescription("a.json", Description(kGoodDevice));
+    for (const char* folder : {"lib", "lib.new"}) {
+        SCOPED_TRACE(folder);
+        std::filesystem::create_directories(m_root / folder);
+        std::ofstream(m_root / folder / "precious.txt") << "keep me";
+        EXPECT_THROW(Build(), CDescriptionError);
+        EXPECT_TRUE(std::filesystem::exists(m_root / folder / "precious.txt"));
+        std::filesystem::remove_all(m_root / folder);
+    }
+    Build(); // a missing folder is taken
+    Build(); // and so is the library it wrote
+    std::filesystem::remove(m_root / "lib/.selvane-devicelib");
+    Build(); // or one that holds nothing but the files it writes
+    EXPECT_TRUE(std::filesystem::exists(m_root / "lib/M/D/F16.Dev"));
+}

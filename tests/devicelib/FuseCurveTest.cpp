@@ -51,7 +51,8 @@ TEST(FuseCurveTest, EveryRatingKeepsItsGates)
         SCOPED_TRACE(std::to_string(gates.rating) + " A");
         DemoDevice fuse(kFuses, std::to_string(static_cast<int>(gates.rating)));
         double tc = ConventionalTime(gates.rating);
-        EXPECT_GE(fuse.At(1.25 * gates.rating, "T_1"), tc) << "melts at the conventional non-fusing current";
+        // Just above it, where the curve first gives a time.
+        EXPECT_GE(fuse.At(1.2501 * gates.rating, "T_1"), tc) << "melts at the conventional non-fusing current";
         EXPECT_LE(LongestPreArcing(fuse, 1.6 * gates.rating), tc) << "holds at the conventional fusing current";
         EXPECT_GE(fuse.At(gates.imin10, "T_1"), 10.0);
         EXPECT_LE(LongestPreArcing(fuse, gates.imax5), 5.0);

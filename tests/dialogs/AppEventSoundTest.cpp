@@ -1,4 +1,4 @@
-#include "dialogs/AppEventSound.h"
+#include "platform/AppEventSound.h"
 
 #include "dialogs/OffscreenApplication.h"
 #include "platform/SoundRecorder.h"

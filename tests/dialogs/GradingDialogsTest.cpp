@@ -163,8 +163,9 @@ TEST_F(GradingDialogs, CeilingAndCurrentRanges)
         dlg.m_editCurrent->setText(c.text);
         dlg.OnOK();
         EXPECT_EQ(dlg.result() == QDialog::Accepted, c.accepted) << c.text;
-        if (c.accepted)
+        if (c.accepted) {
             EXPECT_EQ(dlg.m_dCurrent, std::stod(c.text));
+        }
     }
 }
 
@@ -174,6 +175,7 @@ TEST(ProjectDetails, ShowsTheTextsAndReadsThemBack)
         auto& dlg = dynamic_cast<CProjectDetailsDlg&>(dialog);
         EXPECT_EQ(dlg.m_editEngineer->text(), "J. Smith");
         EXPECT_TRUE(dlg.m_checkPrintNotes->isChecked());
+        EXPECT_EQ(dlg.m_editNotes->toPlainText(), "Site\nsurvey");
         dlg.m_editNotes->setPlainText("Line 1\nLine 2");
         dlg.m_editTitle->setText("Caf\u00e9");
         dlg.m_checkPrintNotes->setChecked(false);
@@ -183,9 +185,10 @@ TEST(ProjectDetails, ShowsTheTextsAndReadsThemBack)
     CProjectDetailsDlg dlg;
     dlg.m_strEngineer = "J. Smith";
     dlg.m_bPrintNotes = 1;
+    dlg.m_strNotes = "Site\r\nsurvey";
     EXPECT_EQ(dlg.DoModal(), QDialog::Accepted);
     SetDialogRunner(previous);
-    EXPECT_EQ(dlg.m_strNotes, "Line 1\nLine 2");
+    EXPECT_EQ(dlg.m_strNotes, "Line 1\r\nLine 2");
     EXPECT_EQ(dlg.m_strTitle, "Caf\xE9"); // the program's code page
     EXPECT_EQ(dlg.m_bPrintNotes, 0);
     EXPECT_EQ(dlg.m_strEngineer, "J. Smith");
@@ -196,7 +199,7 @@ TEST_F(GradingDialogs, InformationDocumentsStayInTheirFolder)
     auto device = Add("F1");
     auto information = std::make_shared<CInformation>();
     information->AddDocument("Zeta data sheet", "zeta.pdf");
-    information->AddDocument("Alpha curves", "alpha.pdf");
+    information->AddDocument("alpha curves", "alpha.pdf");
     information->AddDocument("Escape", "..\\..\\etc\\passwd");
     device->GetDevice(0)->AddObject(information);
     doc.m_nSelected = 0;
@@ -207,7 +210,7 @@ TEST_F(GradingDialogs, InformationDocumentsStayInTheirFolder)
     });
     CAdditionalInfoDlg dlg(&doc, "/lib");
     ASSERT_EQ(dlg.m_lbDocuments->count(), 3);
-    EXPECT_EQ(dlg.m_lbDocuments->item(0)->text(), "Alpha curves"); // sorted by title
+    EXPECT_EQ(dlg.m_lbDocuments->item(0)->text(), "alpha curves"); // sorted by title, whatever the case
     EXPECT_FALSE(dlg.m_btnDisplay->isEnabled());
     dlg.m_lbDocuments->item(0)->setSelected(true);
     dlg.m_lbDocuments->item(2)->setSelected(true);

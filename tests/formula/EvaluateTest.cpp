@@ -4,6 +4,7 @@
 #include "formula/FormulaTokenNames.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 namespace {
@@ -128,6 +129,21 @@ TEST_F(EvaluateTest, ChangedVariablesAreReadAtTheNextRun)
         ASSERT_TRUE(expression.Evaluate(value));
         EXPECT_EQ(value, v * v + 1);
     }
+}
+
+// The compiled steps read the program's own constants in place.
+TEST_F(EvaluateTest, ACopyRunsOnItsOwnConstants)
+{
+    auto original = std::make_unique<CFormulaExpression>(Parsed("X*2+0.5"));
+    CFormulaExpression copy(*original);
+    CFormulaExpression assigned;
+    assigned = *original;
+    original.reset();
+    double value = 0.0;
+    ASSERT_TRUE(copy.Evaluate(value));
+    EXPECT_EQ(value, 2.5);
+    ASSERT_TRUE(assigned.Evaluate(value));
+    EXPECT_EQ(value, 2.5);
 }
 
 TEST_F(EvaluateTest, LibraryCurvesMatchTheirPublishedValues)

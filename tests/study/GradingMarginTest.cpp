@@ -145,6 +145,21 @@ TEST_F(GradingStudy, TwoRelaysAreClosestAtTheFaultLevel)
     EXPECT_NEAR(times->downstream, 0.14511, 1e-4);
 }
 
+TEST_F(GradingStudy, SearchIgnoresPairsBesideACurveLeavingTheCeiling)
+{
+    // The upstream curve comes under the 100 s ceiling at 50 A. Just below
+    // that current only its time at the next sample (10 s) is within, which
+    // over the downstream 9.5 s would be a margin of 0.5 s; the search does
+    // not count such a pair unless the curves overlap, so the least margin is
+    // the 2 s from 1 kA up to the 10 kA fault level.
+    AddDevice("Up", [](double i) { return i < 50.0 ? 200.0 : 10.0; });
+    AddDevice("Down", [](double i) { return i < 50.0 ? 9.5 : i < 1000.0 ? 1.0 : 8.0; });
+    Grade("Up", "Down");
+    double current = 0.0;
+    ASSERT_TRUE(Margin().FindMinimumMargin(current));
+    EXPECT_NEAR(current, 10000.0, 1.0);
+}
+
 TEST_F(GradingStudy, NothingWithinTheCeiling)
 {
     AddDevice("Slow", [](double) { return 500.0; });

@@ -70,4 +70,18 @@ TEST(LibraryPath, RefusesALinkThatLeavesTheFolder)
     EXPECT_THROW(ResolveLibraryPath(library.Folder(), "Orvane\\Secret", ".Dev"), CFileException);
 }
 
+TEST(LibraryPath, ManufacturerFilesStayInThatManufacturersFolder)
+{
+    SmallDeviceLibrary library;
+    library.WriteBytes("Orvane/Image/Front.bmp", "x");
+    EXPECT_EQ(ResolveManufacturerPath(library.Folder(), "ORVANE", "Image", "front.BMP"),
+              library.PathOf("Orvane/Image/Front.bmp"));
+    for (auto [manufacturer, file] : {std::pair{"Orvane\\..", "x.bmp"}, {"Other\\Orvane", "x.bmp"},
+                                      {"Orvane/Sub", "x.bmp"}, {"", "x.bmp"},
+                                      {"Orvane", "..\\..\\x.bmp"}}) {
+        SCOPED_TRACE(std::string(manufacturer) + " " + file);
+        EXPECT_THROW(ResolveManufacturerPath(library.Folder(), manufacturer, "Image", file), CFileException);
+    }
+}
+
 } // namespace

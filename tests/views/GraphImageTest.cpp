@@ -84,8 +84,9 @@ TEST_F(GraphImage, DemoStudyWithFuseBreakerBandAndRelay)
     StudyImage out = RenderStudy(demo, 1400, 800);
     SetFormulaReporter(previous);
     EXPECT_EQ(out.result.failedItem, -1);
-    if (const char* path = std::getenv("SELVANE_GRAPH_PNG"))
+    if (const char* path = std::getenv("SELVANE_GRAPH_PNG")) {
         EXPECT_TRUE(out.image.save(path));
+    }
 }
 
 } // namespace

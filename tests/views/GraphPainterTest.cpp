@@ -315,3 +315,63 @@ TEST_F(Painter, MotorStartingCurveWhenTheSelectedDeviceFeedsTheMotor)
 }
 
 } // namespace
+
+namespace {
+
+// A4 landscape at 600 dpi, monochrome.
+TEST_F(Painter, OnPaperTheKeyReplacesTheListAndTheLimitsApplyToAll)
+{
+    auto selected = Add("Selected", {{"T", "100/I", true}});
+    Add("Other", {{"T", "10/I", true}});
+    doc.FillDeviceCombo("Selected");
+    selected->m_dPscc = 1000.0;
+    CRecordingDC paper(DeviceCaps{600, 600, 6849, 4791, true});
+    GraphPaintOptions options;
+    options.colourPrinter = false;
+    CGraphPainter(doc, state).DrawGraph(paper, options);
+    auto texts = paper.Texts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Selected"), 1); // in the key, not in a list row
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), "Selected - 400V"), texts.end());
+    std::vector<DrawnPrimitive> curves = Curves(paper);
+    ASSERT_FALSE(curves.empty());
+    EXPECT_EQ(curves.back().clip->right, state.layout.CurrentToX(1000.0)); // the selected device, limited
+    EXPECT_TRUE(std::all_of(curves.begin(), curves.end(), [](const DrawnPrimitive& p) { return p.pen.colour == kBlack; }));
+    // Key line samples: the second device dashed, drawn by hand as solid pieces.
+    auto samples = std::count_if(paper.Primitives().begin(), paper.Primitives().end(), [&](const DrawnPrimitive& p) {
+        return p.kind == Kind::Polyline && !p.clip && p.points.size() == 2 && p.points[0].y == p.points[1].y &&
+               p.points[0].x > state.layout.m_nPlotRight;
+    });
+    EXPECT_GE(samples, 2);
+}
+
+TEST_F(Painter, DamagePointAndEarthFaultMarker)
+{
+    Add("D1", {{"T", "100/I", true}});
+    auto transformer = std::make_shared<CTransformerInstance>();
+    transformer->m_dPrimaryVoltage = 400.0;
+    doc.m_items.Add(transformer);
+    doc.FillDeviceCombo("D1");
+    transformer->m_dThroughFault = 20000.0;
+    transformer->m_dDamageTime = 2.0;
+    transformer->m_dEarthFault = 15000.0;
+    doc.m_bShowDamagePoint = 1;
+    doc.m_bShowPsccIef = 0;
+    Paint(dc);
+    int x = layout().CurrentToX(20000.0), y = layout().TimeToY(2.0);
+    auto triangles = dc.OfKind(Kind::Polygon);
+    EXPECT_NE(std::find_if(triangles.begin(), triangles.end(),
+                           [&](const DrawnPrimitive& p) {
+                               return p.points == std::vector<CPoint>{{x, y}, {x + 10, y}, {x, y - 10}};
+                           }),
+              triangles.end());
+    doc.m_nAnalysisType = CMainDoc::kEarthFault;
+    doc.m_bShowMaxLV1phEarthFault = 1;
+    CRecordingDC earth(DeviceCaps{96, 96, 800, 600, false});
+    Paint(earth);
+    EXPECT_EQ(state.markers.Texts(), (std::vector<std::string>{"1ph EF\n15000A"}));
+    transformer->m_nWinding = CTransformerInstance::kStarDelta;
+    Paint(earth);
+    EXPECT_TRUE(state.markers.Texts().empty());
+}
+
+} // namespace

@@ -82,11 +82,11 @@ TEST_F(StudyListPainter, RowHitsAndDrops)
 {
     Paint(1000, 600);
     CStudyList list(doc, layout, 0, true);
-    EXPECT_EQ(list.RowFromPoint({700, 31}), 0);
-    EXPECT_EQ(list.RowFromPoint({700, 31 + 34}), 1);
-    EXPECT_EQ(list.RowFromPoint({700, 31 + 3 * 34}), -1);
-    EXPECT_EQ(list.RowFromPoint({600, 40}), -1);
-    EXPECT_EQ(CStudyList(doc, layout, 3, true).RowFromPoint({700, 40}), -1);
+    EXPECT_EQ(list.LegendRowFromPoint({700, 31}), 0);
+    EXPECT_EQ(list.LegendRowFromPoint({700, 31 + 34}), 1);
+    EXPECT_EQ(list.LegendRowFromPoint({700, 31 + 3 * 34}), -1);
+    EXPECT_EQ(list.LegendRowFromPoint({600, 40}), -1);
+    EXPECT_EQ(CStudyList(doc, layout, 3, true).LegendRowFromPoint({700, 40}), -1);
 
     struct { int row, drag; bool allowed; } drops[] = {{0, 2, true}, {2, 2, false}, {1, 2, false}, {-1, 1, false}};
     for (auto d : drops)
@@ -145,6 +145,20 @@ TEST(DeviceTable, PaginatesBlocksOfLinesPlusTwo)
     pages = CStudyList::PaginateDeviceTable(doc, paper);
     EXPECT_EQ(pages.notesLines, 2);
     EXPECT_EQ(pages.linesFirstPage, 53);
+}
+
+TEST(DeviceTable, FirstBlockLongerThanTheFirstPageStartsOnTheNext)
+{
+    // 56 lines do not fit the 55 of the first page but do fit the 60 after it.
+    CStudyCombos combos;
+    CMainDoc doc(&combos);
+    auto device = MakeDevice("Long", CDevice::kindMccb, true, {});
+    AddKeypad(*device, std::vector<bool>(56, true));
+    doc.m_items.Add(device);
+    CRecordingDC paper(DeviceCaps{600, 600, 4791, 6849, true});
+    DeviceTablePages pages = CStudyList::PaginateDeviceTable(doc, paper);
+    EXPECT_EQ(pages.pages, 2);
+    EXPECT_EQ(pages.pageStarts, (std::vector<int>{0, 0, 1}));
 }
 
 TEST(DeviceTable, OversizedBlockStaysOnItsPage)

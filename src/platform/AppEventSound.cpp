@@ -1,4 +1,4 @@
-#include "dialogs/AppEventSound.h"
+#include "platform/AppEventSound.h"
 
 #include "platform/SettingsStore.h"
 #include "platform/SoundPlayer.h"

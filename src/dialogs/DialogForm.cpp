@@ -1,0 +1,27 @@
+#include "dialogs/DialogForm.h"
+
+#include "dialogs/ControlId.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+QLineEdit* CDialogForm::AddEdit(QFormLayout& form, const char* label, int id)
+{
+    auto* edit = CControlId::Set(new QLineEdit, id);
+    form.addRow(label, edit);
+    return edit;
+}
+
+QPushButton* CDialogForm::AddOkCancel(QDialog& dialog, QFormLayout& form, std::function<void()> onOk)
+{
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    CControlId::Set(buttons->button(QDialogButtonBox::Ok), kOkId);
+    QPushButton* cancel = CControlId::Set(buttons->button(QDialogButtonBox::Cancel), kCancelId);
+    form.addRow(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, std::move(onOk));
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    return cancel;
+}

@@ -1,0 +1,21 @@
+// The rows most dialogs are made of: labelled edit fields carrying their
+// control ids, and OK and Cancel as controls 1 and 2.
+#pragma once
+
+#include <functional>
+
+class QDialog;
+class QFormLayout;
+class QLineEdit;
+class QPushButton;
+
+class CDialogForm {
+public:
+    static constexpr int kOkId = 1;
+    static constexpr int kCancelId = 2;
+
+    static QLineEdit* AddEdit(QFormLayout& form, const char* label, int id);
+    // OK runs onOk, which accepts the dialog when all is well; Cancel rejects.
+    // Returns the Cancel button.
+    static QPushButton* AddOkCancel(QDialog& dialog, QFormLayout& form, std::function<void()> onOk);
+};

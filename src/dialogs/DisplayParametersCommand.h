@@ -1,0 +1,12 @@
+// The "Display Parameters" command: the study's nine display flags edited in
+// their dialog, stored back on OK and the graph redrawn.
+#pragma once
+
+class CMainDoc;
+
+class CDisplayParametersCommand {
+public:
+    static constexpr int kCommandId = 32866;
+
+    static void Run(CMainDoc& doc);
+};

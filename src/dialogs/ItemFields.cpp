@@ -1,0 +1,49 @@
+#include "dialogs/ItemFields.h"
+
+#include "dialogs/NumberField.h"
+#include "dialogs/TextField.h"
+#include "framework/MessageBox.h"
+
+#include <QLineEdit>
+
+#include <cmath>
+
+namespace {
+
+constexpr double kLowestVoltage = 100.0;
+constexpr double kHighestVoltage = 1000000.0;
+
+} // namespace
+
+void CItemFields::ShowNames(QLineEdit& reference, const std::string& referenceText, QLineEdit& description,
+                            const std::string& descriptionText)
+{
+    CTextField::Show(reference, referenceText, kNameLimit);
+    CTextField::Show(description, descriptionText, kNameLimit);
+}
+
+bool CItemFields::ReadNames(QLineEdit& reference, std::string& referenceText, QLineEdit& description,
+                            std::string& descriptionText)
+{
+    return CTextField::Read(reference, kNameLimit, referenceText) &&
+           CTextField::Read(description, kNameLimit, descriptionText);
+}
+
+bool CItemFields::ReadVoltage(QLineEdit& edit, double& voltage)
+{
+    return CNumberField::Read(edit, kLowestVoltage, kHighestVoltage, voltage);
+}
+
+bool CItemFields::CheckReference(QLineEdit& edit, const std::string& text, const char* blankMessage)
+{
+    if (!text.empty())
+        return true;
+    AfxMessageBox(blankMessage, MB_ICONEXCLAMATION);
+    edit.setFocus();
+    return false;
+}
+
+double CItemFields::WholeAmperesInKiloAmperes(double amperes)
+{
+    return std::round(amperes) / kAmperesPerKiloAmpere;
+}

@@ -1,0 +1,33 @@
+// The rename dialogs of the devices, supply, transformer and motor: one reference of
+// at most 32 characters. The caller takes the new reference after OK when
+// it differs from the old one.
+#pragma once
+
+#include <QDialog>
+
+#include <string>
+
+class QLineEdit;
+
+class CRenameDlg : public QDialog {
+public:
+    struct Kind {
+        int templateId;
+        const char* title;
+        const char* label;
+        int editId;
+    };
+    static constexpr Kind kDevice{2015, "Rename Device", "Device Reference", 1039};
+    static constexpr Kind kSource{2018, "Rename Source", "Source Reference", 1039};
+    static constexpr Kind kGenerator{2021, "Rename Generator", "Generator Reference", 1229};
+    static constexpr Kind kTransformer{2019, "Rename Transformer", "Transformer Reference", 1039};
+    static constexpr Kind kMotor{2027, "Rename Motor", "Motor Reference", 1039};
+
+    explicit CRenameDlg(const Kind& kind, QWidget* parent = nullptr);
+
+    int DoModal();
+    void OnOK();
+
+    std::string m_strReference;
+    QLineEdit* m_editReference;
+};

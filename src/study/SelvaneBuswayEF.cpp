@@ -1,0 +1,3 @@
+#include "study/SelvaneBuswayEF.h"
+
+IMPLEMENT_SERIAL(CSelvaneBuswayEF, CSelvaneNamedRecord, VERSIONABLE_SCHEMA | CSelvaneNamedRecord::kSchema)

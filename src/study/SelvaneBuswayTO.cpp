@@ -1,0 +1,3 @@
+#include "study/SelvaneBuswayTO.h"
+
+IMPLEMENT_SERIAL(CSelvaneBuswayTO, CSelvaneNamedRecord, VERSIONABLE_SCHEMA | CSelvaneNamedRecord::kSchema)

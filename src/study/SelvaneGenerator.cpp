@@ -1,0 +1,3 @@
+#include "study/SelvaneGenerator.h"
+
+IMPLEMENT_SERIAL(CSelvaneGenerator, CSelvaneSupplyRecord, VERSIONABLE_SCHEMA | CSelvaneSupplyRecord::kSchema)

@@ -1,0 +1,3 @@
+#include "study/SelvaneLoad.h"
+
+IMPLEMENT_SERIAL(CSelvaneLoad, CSelvaneNamedRecord, VERSIONABLE_SCHEMA | CSelvaneNamedRecord::kSchema)

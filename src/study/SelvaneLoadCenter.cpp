@@ -1,0 +1,3 @@
+#include "study/SelvaneLoadCenter.h"
+
+IMPLEMENT_SERIAL(CSelvaneLoadCenter, CSelvaneNamedRecord, VERSIONABLE_SCHEMA | CSelvaneNamedRecord::kSchema)

@@ -1,0 +1,8 @@
+// Dravelink's record of a load centre of the other standard.
+#pragma once
+
+#include "study/SelvaneNamedRecord.h"
+
+class CSelvaneLoadCenter : public CSelvaneNamedRecord {
+    DECLARE_SERIAL(CSelvaneLoadCenter)
+};

@@ -1,0 +1,3 @@
+#include "study/SelvaneMSB.h"
+
+IMPLEMENT_SERIAL(CSelvaneMSB, CSelvaneNamedRecord, VERSIONABLE_SCHEMA | CSelvaneNamedRecord::kSchema)
