@@ -65,7 +65,7 @@ bool CDocManagerEx::DoPromptFileName(std::string& fileName, const std::string& t
 CMainDoc* CDocManagerEx::OnFileNew()
 {
     auto doc = std::make_unique<CMainDoc>();
-    if (!doc->OnNewDocument())
+    if (!(m_newStudy ? m_newStudy(*doc) : doc->OnNewDocument()))
         return nullptr;
     if (doc->GetTitle().empty())
         doc->SetTitle(kDocumentName + std::to_string(++m_nNewCount));
