@@ -222,7 +222,6 @@ QComboBox* CMainFrame::AddCombo(QToolBar& bar, int id, int width, const QString&
 void CMainFrame::BuildStatusBar()
 {
     QStatusBar* bar = statusBar();
-    bar->setObjectName(QStringLiteral("59393"));
     m_cursorReadoutPane = AddIndicator(*bar, kCursorReadoutPane, QStringLiteral("8.888MA,88888s"));
     AddIndicator(*bar, 59137, QStringLiteral("CAP"));
     AddIndicator(*bar, 59138, QStringLiteral("NUM"));
