@@ -1,8 +1,10 @@
 #include "views/GraphView.h"
 
+#include "study/AdjustSettingsMode.h"
 #include "study/DeviceInstance.h"
 #include "study/MainDoc.h"
 #include "views/GraphAnnotations.h"
+#include "views/KeypadCtrlGroup.h"
 #include "views/PainterDC.h"
 
 #include <QCursor>
@@ -39,7 +41,11 @@ private:
 
 } // namespace
 
-CGraphView::CGraphView(CMainDoc& doc, QWidget* parent) : QAbstractScrollArea(parent), m_doc(doc)
+// A program started only to adjust settings tints the plot; the marker of
+// the setting being edited shows while a keypad row has the focus.
+CGraphView::CGraphView(CMainDoc& doc, QWidget* parent)
+    : QAbstractScrollArea(parent), m_doc(doc), m_bModal(g_bAdjustSettingsMode),
+      m_isEditingSetting(&CKeypadCtrlGroup::ContainsFocus)
 {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setMouseTracking(true);
