@@ -13,6 +13,8 @@
 namespace {
 
 constexpr int kFileSaveAs = 57604;
+constexpr int kChildWidth = 760;
+constexpr int kChildHeight = 560;
 
 bool IsSamePath(const std::string& a, const std::string& b)
 {
@@ -63,7 +65,7 @@ bool CDocManagerEx::DoPromptFileName(std::string& fileName, const std::string& t
 CMainDoc* CDocManagerEx::OnFileNew()
 {
     auto doc = std::make_unique<CMainDoc>();
-    if (!doc->OnNewDocument())
+    if (!(m_newStudy ? m_newStudy(*doc) : doc->OnNewDocument()))
         return nullptr;
     if (doc->GetTitle().empty())
         doc->SetTitle(kDocumentName + std::to_string(++m_nNewCount));
@@ -215,6 +217,7 @@ CMainDoc* CDocManagerEx::AddChild(std::unique_ptr<CMainDoc> doc)
     CMainDoc* added = doc.get();
     auto* child = new CStudyChild(std::move(doc), m_frame);
     m_frame.GetMdiClient().addSubWindow(child);
+    child->resize(kChildWidth, kChildHeight);
     child->show();
     m_frame.GetMdiClient().setActiveSubWindow(child);
     return added;

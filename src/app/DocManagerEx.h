@@ -5,6 +5,7 @@
 #include "app/RecentFileList.h"
 #include "framework/Document.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,10 @@ public:
                                                          const std::string& fileName);
     // Runs the dialog; true with the chosen file in fileName when it ends with OK.
     bool DoPromptFileName(std::string& fileName, const std::string& title, bool open) const;
+
+    // Fills a new study; the default is the study's own new-document step.
+    using NewStudyStep = std::function<bool(CMainDoc&)>;
+    void SetNewStudyStep(NewStudyStep step) { m_newStudy = std::move(step); }
 
     // The new or opened study; null when it failed (already told).
     CMainDoc* OnFileNew();
@@ -64,6 +69,7 @@ private:
     CMainFrame& m_frame;
     CSettingsStore* m_store;
     CRecentFileList m_recentFiles;
+    NewStudyStep m_newStudy;
     int m_nNewCount = 0;
     CDocument::SavePathPrompt m_previousPrompt;
 };

@@ -125,6 +125,14 @@ CMainFrame::CMainFrame(bool adjustSettingsMode, QWidget* parent)
     BuildStatusBar();
 }
 
+// The study windows go with the base class, and their going must not call
+// back into a frame that is no longer whole.
+CMainFrame::~CMainFrame()
+{
+    disconnect(m_mdiClient, nullptr, this, nullptr);
+    qApp->removeEventFilter(this);
+}
+
 QAction* CMainFrame::MakeCommand(int id, const QString& text, const QString& tip)
 {
     auto* action = new QAction(text, this);
@@ -214,7 +222,6 @@ QComboBox* CMainFrame::AddCombo(QToolBar& bar, int id, int width, const QString&
 void CMainFrame::BuildStatusBar()
 {
     QStatusBar* bar = statusBar();
-    bar->setObjectName(QStringLiteral("59393"));
     m_cursorReadoutPane = AddIndicator(*bar, kCursorReadoutPane, QStringLiteral("8.888MA,88888s"));
     AddIndicator(*bar, 59137, QStringLiteral("CAP"));
     AddIndicator(*bar, 59138, QStringLiteral("NUM"));

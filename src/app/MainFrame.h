@@ -48,6 +48,7 @@ public:
     using CommandHandler = std::function<bool(int id)>;
 
     explicit CMainFrame(bool adjustSettingsMode, QWidget* parent = nullptr);
+    ~CMainFrame() override;
 
     void SetCommandHandler(CommandHandler handler) { m_handler = std::move(handler); }
     // Asked before the window closes; false keeps it open (a study was left unsaved).

@@ -11,6 +11,7 @@
 #include "framework/MessageBox.h"
 #include "platform/Launcher.h"
 #include "platform/SettingsStore.h"
+#include "study/DravelinkImport.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -138,6 +139,10 @@ void CSelvaneApp::CreateMainFrame(const CStartupServices& services, CSettingsSto
     m_dwMainThreadId = static_cast<uint32_t>(std::hash<std::thread::id>{}(std::this_thread::get_id()));
     m_mainFrame->SetCommandHandler([this](int id) { return m_docManager->OnCommand(id) || OnAppCommand(id); });
     m_mainFrame->SetCloseQuery([this] { return m_docManager->SaveAllModified(); });
+    // The first new study takes a pending Dravelink import.
+    m_docManager->SetNewStudyStep([this](CMainDoc& doc) {
+        return CDravelinkImport::NewStudy(doc, m_bImportPending, m_strImportFile, m_strDeviceLibraryFolder);
+    });
     if (g_bAdjustSettingsMode && !m_mainFrame->menuBar()->actions().isEmpty())
         m_mainFrame->menuBar()->removeAction(m_mainFrame->menuBar()->actions().front());
 }

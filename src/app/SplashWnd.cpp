@@ -3,14 +3,13 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 
 namespace {
 
 bool g_enabled = false;
-QPointer<CSplashWnd> g_current;
+CSplashWnd* g_current = nullptr;  // cleared as the window goes
 
 // Takes every press of the program while the splash shows.
 class CSplashFilter : public QObject {
@@ -77,7 +76,11 @@ CSplashWnd::CSplashWnd(QWidget* mainWindow, QPixmap picture)
     QTimer::singleShot(kShowMilliseconds, this, &CSplashWnd::HideSplashScreen);
 }
 
-CSplashWnd::~CSplashWnd() = default;
+CSplashWnd::~CSplashWnd()
+{
+    if (g_current == this)
+        g_current = nullptr;
+}
 
 void CSplashWnd::CentreOver(const QWidget* mainWindow)
 {

@@ -25,6 +25,7 @@ CStudyChild::CStudyChild(std::unique_ptr<CMainDoc> doc, CMainFrame& frame)
 // The graph view leaves the study as it goes, so it must go first.
 CStudyChild::~CStudyChild()
 {
+    disconnect(this, nullptr, this, nullptr);
     m_doc->RemoveView(this);
     delete m_graphView;
 }

@@ -146,3 +146,18 @@ void CAddGenericBreakerDlg::OnOK()
     OrderCapacityRows();
     accept();
 }
+
+CDevice::GenericBreaker CAddGenericBreakerDlg::GetGenericBreaker() const
+{
+    CDevice::GenericBreaker breaker;
+    breaker.manufacturer = m_strManufacturer;
+    breaker.description = m_strDescription;
+    breaker.timeToBreakMs = m_nTimeToBreak;
+    breaker.ratedCurrent = m_nRatedCurrent;
+    breaker.ratedVoltage = m_nRatedVoltage;
+    breaker.poles = m_nPoles;
+    breaker.isolation = m_bSuitableForIsolation != 0;
+    breaker.firstCapacity = CBreakerCapacityEntry(m_nVoltage1, m_nIcu1, m_nIcs1);
+    breaker.secondCapacity = CBreakerCapacityEntry(m_nVoltage2, m_nIcu2, m_nIcs2);
+    return breaker;
+}

@@ -4,6 +4,8 @@
 // not used.
 #pragma once
 
+#include "library/Device.h"
+
 #include <QDialog>
 
 #include <string>
@@ -40,6 +42,8 @@ public:
     // value was reported.
     bool UpdateData();
     void OnOK();
+    // What the caller builds the breaker's library records from after OK.
+    CDevice::GenericBreaker GetGenericBreaker() const;
 
     QLineEdit* m_editManufacturer;
     QLineEdit* m_editDescription;

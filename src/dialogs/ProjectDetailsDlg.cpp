@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include <limits>
+
 CProjectDetailsDlg::CProjectDetailsDlg(QWidget* parent)
     : QDialog(parent), m_editEngineer(new QLineEdit), m_editJobID(new QLineEdit), m_editModifiedBy(new QLineEdit),
       m_editNotes(new QPlainTextEdit), m_editProjectRef(new QLineEdit), m_editRevision(new QLineEdit),
@@ -18,6 +20,11 @@ CProjectDetailsDlg::CProjectDetailsDlg(QWidget* parent)
       m_editTitle(new QLineEdit), m_checkPrintNotes(new QCheckBox("Print Notes on Report"))
 {
     setWindowTitle("Project Details");
+    // The texts have no length limit, so that a long one read from a study is
+    // not cut short when the dialog is confirmed.
+    for (QLineEdit* edit :
+         {m_editEngineer, m_editJobID, m_editModifiedBy, m_editProjectRef, m_editRevision, m_editTitle})
+        edit->setMaxLength(std::numeric_limits<int>::max());
     auto* form = new QFormLayout(this);
     form->addRow("Title", m_editTitle);
     form->addRow("Project Reference", m_editProjectRef);

@@ -303,11 +303,11 @@ int CFormulaExpression::BindList(const CValueList& list)
 
 bool CFormulaExpression::Expect(char c)
 {
+    // A token that failed to read is overruled by the wrong character after
+    // it: "ASSERT(X)Y" lacks its ";" whether or not Y is a name.
     Token token = ReadToken();
-    if (m_nStatus != FS_PARSED)
-        return false;
     if (token.end == c)
-        return true;
+        return m_nStatus == FS_PARSED;
     if (c == '(')
         Fail(FS_ARGUMENTS_EXPECTED);
     else if (c == ',' && token.end == ')')

@@ -448,12 +448,13 @@ double CFormulaProgram::Bessel(const Step& step)
 double CFormulaProgram::ListElement(const Step& step, double x) const
 {
     const ListValues& values = *step.data.list;
+    // The index is an int32: one beyond its range converts to the most
+    // negative int32, as NaN does, and so counts as below 0.
     double index = std::floor(x + 0.5);
-    if (!(index >= 0.0))
+    if (!(index >= 0.0 && index < 2147483648.0))
         FailStep(step, FS_INDEX_NEGATIVE, Format("LOOKUP(listname,%d)", SaturatingToInt32(index)));
     if (index >= static_cast<double>(values.size()))
-        FailStep(step, FS_INDEX_PAST_END,
-                 Format("LOOKUP(listname,%d)", SaturatingToInt32(std::min(index, 2147483647.0))));
+        FailStep(step, FS_INDEX_PAST_END, Format("LOOKUP(listname,%d)", SaturatingToInt32(index)));
     return values[static_cast<size_t>(index)];
 }
 

@@ -10,6 +10,7 @@
 class CNodeInstance : public CObject {
 public:
     static const CRuntimeClass classCNodeInstance;
+    static const CRuntimeClass* GetThisClass() { return &classCNodeInstance; }
     static constexpr uint32_t kSchema = 2;
 
     const CRuntimeClass* GetRuntimeClass() const override;

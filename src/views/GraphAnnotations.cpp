@@ -143,13 +143,15 @@ void CGraphAnnotations::DrawMarginBox(CDC& dc, const MarginOutcome& margin, cons
         .DrawBox(dc, margin.computed, margin.text, margin.upstreamTime, margin.downstreamTime, markers.Rects());
 }
 
-void CGraphAnnotations::DrawSettingLabel(CDC& dc, const std::string& text, CRect box, bool centredOnX) const
+// The label keeps the height it measures at, from the top of the box it is
+// measured in.
+void CGraphAnnotations::DrawSettingLabel(CDC& dc, const std::string& text, CRect measureIn, bool centredOnX) const
 {
-    CRect measured = box;
-    dc.DrawText(text, measured, DT_CALCRECT | DT_SINGLELINE);
-    int halfWidth = (measured.Width() + 3) / 2;
+    CRect box = measureIn;
+    dc.DrawText(text, box, DT_CALCRECT | DT_SINGLELINE);
+    int halfWidth = (box.Width() + 3) / 2;
     if (centredOnX) {
-        int x = (box.left + box.right) / 2;
+        int x = (measureIn.left + measureIn.right) / 2;
         box.left = x - halfWidth;
         box.right = x + halfWidth;
     } else {

@@ -1,6 +1,7 @@
 #include "views/GraphView.h"
 
 #include "library/Keypad.h"
+#include "study/AdjustSettingsMode.h"
 #include "study/DeviceInstance.h"
 #include "study/MainDoc.h"
 #include "views/GraphAnnotations.h"
@@ -64,7 +65,11 @@ std::optional<CGraphNavigation::Pan> PanOfKey(int key)
 
 } // namespace
 
-CGraphView::CGraphView(CMainDoc& doc, QWidget* parent) : QAbstractScrollArea(parent), m_doc(doc)
+// A program started only to adjust settings tints the plot; the marker of
+// the setting being edited shows while a keypad row has the focus.
+CGraphView::CGraphView(CMainDoc& doc, QWidget* parent)
+    : QAbstractScrollArea(parent), m_doc(doc), m_bModal(g_bAdjustSettingsMode),
+      m_isEditingSetting(&CKeypadCtrlGroup::ContainsFocus)
 {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setMouseTracking(true);

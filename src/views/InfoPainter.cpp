@@ -96,7 +96,8 @@ InfoSheetLayout CInfoPainter::Measure(const CDeviceInstance& device, int lineHei
     });
     layout.width = std::max(clientWidth, kMinimumWidth);
     if (layout.panelCount == 0) {
-        // Nothing to divide the width among: a picture, if any, goes to the top.
+        // Only a control unit names a picture, so the sheet stays empty and
+        // there is no width to share out.
         layout.shortestPanel = 0;
         return layout;
     }

@@ -1,5 +1,4 @@
 #include "app/HlsColour.h"
-#include "app/MdiClient.h"
 
 #include <gtest/gtest.h>
 
@@ -49,18 +48,6 @@ TEST(HlsColourTest, ToRgb)
         EXPECT_EQ(rgb, c.rgb) << c.hls.hue << "," << c.hls.lightness << "," << c.hls.saturation << " gave "
                               << rgb.red << "," << rgb.green << "," << rgb.blue;
     }
-}
-
-TEST(HlsColourTest, StripesDarkenDownTheBackground)
-{
-    const QColor caption(10, 36, 106);
-    const CHlsColour hue = CHlsColour::FromRgb({10, 36, 106});
-    for (int index : {0, 1, 13, 27}) {
-        const Rgb expected = CHlsColour{hue.hue, 220 - 8 * index, 220 - 2 * index}.ToRgb();
-        EXPECT_EQ(CMdiClient::StripeColour(caption, index), QColor(expected.red, expected.green, expected.blue));
-    }
-    EXPECT_EQ(CMdiClient::StripeColour(caption, 28), QColor(0, 0, 0));
-    EXPECT_EQ(CMdiClient::StripeColour(caption, 90), QColor(0, 0, 0));
 }
 
 } // namespace

@@ -5,11 +5,14 @@
 #include "app/SplashWnd.h"
 #include "app/StartupServices.h"
 #include "dialogs/OffscreenApplication.h"
+#include "framework/MemFile.h"
 #include "framework/MessageBox.h"
 #include "platform/FixedSystemInfo.h"
 #include "platform/SettingsStore.h"
 #include "study/AdjustSettingsMode.h"
+#include "study/CableMaster.h"
 #include "study/MainDoc.h"
+#include "study/SelvaneSource.h"
 #include "study/StudyBuilders.h"
 
 #include <QCoreApplication>
@@ -145,14 +148,33 @@ TEST_F(StartupTest, AForeignLanguageIsTold)
                                       "The User, System or Keyboard Language is not set to UK/US English");
 }
 
-TEST_F(StartupTest, AnImportStartsWithoutTheSplash)
+TEST_F(StartupTest, AnImportStartsWithoutTheSplashAndBuildsTheFirstStudy)
 {
-    Start start = Run({"--library", SELVANE_DEMO_LIBRARY, "/cm:\"/tmp/a b.dsc\"", "/srv/x.svs"});
-    EXPECT_TRUE(start.runs);
-    EXPECT_TRUE(start.app->m_bImportPending);
-    EXPECT_EQ(start.app->m_strImportFile, "/tmp/a b.dsc");
+    CCableMaster container;
+    auto source = std::make_shared<CSelvaneSource>();
+    source->m_strName = "Utility";
+    container.m_Elements.Add(source);
+    CMemFile bytes;
+    container.Store(bytes);
+    const std::string line = folder.filePath("single line.dat").toStdString();
+    std::ofstream(line, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.GetBytes().data()), std::streamsize(bytes.GetBytes().size()));
+
+    Start start = Run({"--library", SELVANE_DEMO_LIBRARY, "/cm:\"" + line + "\"", "/srv/x.svs"});
+    ASSERT_TRUE(start.runs) << (Texts(start).empty() ? "" : Texts(start).back());
+    EXPECT_FALSE(start.app->m_bImportPending) << "the first study took it";
+    EXPECT_EQ(start.app->m_strImportFile, line);
     EXPECT_EQ(CSplashWnd::Current(), nullptr);
-    EXPECT_EQ(start.app->GetDocManager()->GetDocuments().size(), 1u) << "a new study, not the file named";
+    ASSERT_EQ(start.app->GetDocManager()->GetDocuments().size(), 1u) << "a new study, not the file named";
+    EXPECT_TRUE(start.app->GetDocManager()->GetDocuments().front()->m_bLocked);
+}
+
+TEST_F(StartupTest, AnImportThatFailsEndsTheProgram)
+{
+    Start start = Run({"--library", SELVANE_DEMO_LIBRARY, "/cm:" + folder.filePath("none.dat").toStdString()});
+    EXPECT_FALSE(start.runs);
+    EXPECT_EQ(start.messages.size(), 2u) << "the screen notice and the refused import";
+    EXPECT_EQ(CSplashWnd::Current(), nullptr);
 }
 
 TEST_F(StartupTest, TheAdjustModeDropsTheFileMenuAndIsNotMaximised)

@@ -7,6 +7,7 @@
 #include "dialogs/DisplayParametersDlg.h"
 #include "dialogs/IntegerField.h"
 
+#include "library/BreakerDeviceHeader.h"
 #include "study/MainDoc.h"
 #include "study/StudyCombos.h"
 
@@ -138,6 +139,8 @@ TEST_F(GenericBreakerDialog, CapacityRowsReachTheCallerInRisingVoltage)
                   std::vector<int>(std::begin(c.expected), std::end(c.expected)));
         // The fields keep what was typed.
         EXPECT_EQ(Edit(fresh, CAddGenericBreakerDlg::kVoltage2Id)->text(), c.secondRow[0]);
+        auto record = CDevice::CreateGenericBreaker(fresh.GetGenericBreaker(), COleDateTime(2024, 1, 1, 0, 0, 0));
+        EXPECT_EQ(record->FindObject<CBreakerDeviceHeader>()->m_capacities.size(), c.expected[3] > 0 ? 2u : 1u);
     }
     EXPECT_TRUE(messages.Texts().empty());
 }
@@ -183,6 +186,14 @@ TEST_F(GenericBreakerDialog, TakesEveryRatingAndALongManufacturerIsRefused)
     EXPECT_EQ(dlg.m_nPoles, 4);
     EXPECT_EQ(dlg.m_nTimeToBreak, 30);
     EXPECT_EQ(dlg.m_bSuitableForIsolation, 0);
+    CDevice::GenericBreaker breaker = dlg.GetGenericBreaker();
+    EXPECT_EQ(breaker.manufacturer, "Orvane");
+    EXPECT_DOUBLE_EQ(breaker.timeToBreakMs, 30.0);
+    EXPECT_DOUBLE_EQ(breaker.ratedCurrent, 630.0);
+    EXPECT_DOUBLE_EQ(breaker.ratedVoltage, 1000.0);
+    EXPECT_EQ(breaker.poles, 4);
+    EXPECT_FALSE(breaker.isolation);
+    EXPECT_DOUBLE_EQ(breaker.firstCapacity.m_dIcu, 10000.0);
 }
 
 class DeviceInfoDialog : public testing::Test {

@@ -184,6 +184,7 @@ TEST(ProjectDetails, ShowsTheTextsAndReadsThemBack)
     });
     CProjectDetailsDlg dlg;
     dlg.m_strEngineer = "J. Smith";
+    dlg.m_strRevision = std::string(40000, 'r'); // beyond a line edit's usual limit
     dlg.m_bPrintNotes = 1;
     dlg.m_strNotes = "Site\r\nsurvey";
     EXPECT_EQ(dlg.DoModal(), QDialog::Accepted);
@@ -192,6 +193,7 @@ TEST(ProjectDetails, ShowsTheTextsAndReadsThemBack)
     EXPECT_EQ(dlg.m_strTitle, "Caf\xE9"); // the program's code page
     EXPECT_EQ(dlg.m_bPrintNotes, 0);
     EXPECT_EQ(dlg.m_strEngineer, "J. Smith");
+    EXPECT_EQ(dlg.m_strRevision.size(), 40000u);
 }
 
 TEST_F(GradingDialogs, InformationDocumentsStayInTheirFolder)

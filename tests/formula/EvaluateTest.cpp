@@ -170,7 +170,10 @@ TEST_F(EvaluateTest, RunTimeFailuresNameTheFailingPartAndMarkItsToken)
         {"LOOKUP(L,-0.6)", FS_INDEX_NEGATIVE, "LOOKUP(listname,-1)", 0, 6},
         {"1+LOOKUP(L,N)", FS_INDEX_NEGATIVE, "LOOKUP(listname,-2147483648)", 2, 6},
         {"LOOKUP(L,2.5)", FS_INDEX_PAST_END, "LOOKUP(listname,3)", 0, 6},
-        {"LOOKUP(L,1E300)", FS_INDEX_PAST_END, "LOOKUP(listname,2147483647)", 0, 6},
+        {"LOOKUP(L,2147483646.6)", FS_INDEX_PAST_END, "LOOKUP(listname,2147483647)", 0, 6},
+        // An index beyond the int32 range converts as NaN does.
+        {"LOOKUP(L,2147483647.5)", FS_INDEX_NEGATIVE, "LOOKUP(listname,-2147483648)", 0, 6},
+        {"LOOKUP(L,1E300)", FS_INDEX_NEGATIVE, "LOOKUP(listname,-2147483648)", 0, 6},
         {"1/0", FS_DIVIDE_BY_ZERO, "1/0", 1, 1},
         {"X/0", FS_DIVIDE_BY_ZERO, "10/0", 1, 1},
         {"1/(X-X)", FS_DIVIDE_BY_ZERO, "1/0", 1, 1},

@@ -68,6 +68,7 @@ TEST_F(ParseTest, FailuresGiveTheirStatusAndMarkTheFailingText)
         {"IIF(1,2,3,4)", FS_TOO_MANY_ARGUMENTS, 9, 1},
         {"MAX(1,2", FS_SYNTAX_ERROR, -1, 0},
         {"ASSERT(X)", FS_SYNTAX_ERROR, -1, 0},
+        {"ASSERT(X)Y", FS_SYNTAX_ERROR, 9, 1}, // the ";" that must follow, not the name, is the fault
         {"1.2.3", FS_SYNTAX_ERROR, 0, 5},
         {"0X10", FS_SYNTAX_ERROR, 0, 4},
         {"1E400", FS_SYNTAX_ERROR, 0, 5},

@@ -242,6 +242,8 @@ TEST_F(EditedSetting, TimeSettingMarksItsTime)
     ASSERT_EQ(labels.size(), 1u);
     EXPECT_EQ(labels[0].text, "2.0000");
     EXPECT_EQ(labels[0].rect.top, layout().TimeToY(2.0) - 8);
+    EXPECT_EQ(labels[0].rect.Height(), 15); // one line of the 10-point font
+    EXPECT_EQ(labels[0].rect.Width(), 2 * ((6 * 7 + 3) / 2));
 }
 
 TEST_F(EditedSetting, NothingWithoutTheGraphFlagOrWhenOff)

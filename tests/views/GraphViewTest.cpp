@@ -1,6 +1,7 @@
 #include "GuiApp.h"
 
 #include "formula/FormulaReporter.h"
+#include "study/AdjustSettingsMode.h"
 #include "study/MainDoc.h"
 #include "study/SourceInstance.h"
 #include "study/StudyCombos.h"
@@ -73,6 +74,27 @@ TEST(GraphView, DragCursorsComeFromTheResources)
     EXPECT_EQ(view.viewport()->cursor().shape(), Qt::BitmapCursor);
     view.SetDragRows(-1, -1);
     EXPECT_EQ(view.viewport()->cursor().shape(), Qt::ArrowCursor);
+}
+
+} // namespace
+
+namespace {
+
+TEST(GraphView, AdjustSettingsModeTintsThePlot)
+{
+    EnsureGuiApp();
+    CStudyCombos combos;
+    CMainDoc doc(&combos);
+    auto plotPixel = [&doc] {
+        CGraphView view(doc);
+        view.resize(800, 600);
+        return view.grab().toImage().pixelColor(50, 570); // inside the plot, off the grid
+    };
+    EXPECT_EQ(plotPixel(), QColor(255, 255, 255));
+    g_bAdjustSettingsMode = true;
+    QColor tinted = plotPixel();
+    g_bAdjustSettingsMode = false;
+    EXPECT_EQ(tinted, QColor(255, 255, 240));
 }
 
 } // namespace

@@ -92,6 +92,25 @@ TEST_F(InfoViewTest, PictureFromTheManufacturersImageFolderAtTheRightEdge)
     EXPECT_EQ(shown.pixelColor(w - 60, below - 5), QColor(Qt::white));
 }
 
+TEST_F(InfoViewTest, ALargerPictureIsShrunkKeepingItsProportions)
+{
+    WriteImage("Orvane/Image/Big.png", 2000, 1000, "PNG");
+    SelectControlUnit("Orvane", "Big.png");
+    CInfoView view(doc, library.Folder());
+    view.resize(900, 600);
+    view.show();
+    view.viewport()->grab(); // the first paint sets the scroll bars, which narrow the pane
+    QImage shown = view.viewport()->grab().toImage();
+    int w = view.viewport()->width();
+    InfoSheet sheet = Draw(view, w, view.viewport()->height());
+    const CRect& r = sheet.pictureRect;
+    EXPECT_NEAR(r.Width(), w - 20, 1);
+    EXPECT_NEAR(r.Height(), r.Width() / 2, 1);
+    EXPECT_EQ(r.right, w - 10);
+    EXPECT_EQ(shown.pixelColor(r.left + 2, r.top + 2), QColor(Qt::red));
+    EXPECT_EQ(shown.pixelColor(r.left - 3, r.top + 2), QColor(Qt::white));
+}
+
 TEST_F(InfoViewTest, PicturesOutsideTheImageFolderOrOfOtherFormatsAreNotRead)
 {
     WriteImage("Secret.bmp", 10, 10);
