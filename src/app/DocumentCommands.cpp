@@ -21,6 +21,22 @@ constexpr int kDataContent = 0;
 constexpr int kInformationContent = 1;
 constexpr const char* kDateFormat = "%x %X";
 
+// The study's project texts with the dialog members that edit them.
+struct ProjectText {
+    std::string CMainDoc::*study;
+    std::string CProjectDetailsDlg::*dialog;
+};
+
+const ProjectText kProjectTexts[] = {
+    {&CMainDoc::m_strTitle, &CProjectDetailsDlg::m_strTitle},
+    {&CMainDoc::m_strProjectRef, &CProjectDetailsDlg::m_strProjectRef},
+    {&CMainDoc::m_strRevision, &CProjectDetailsDlg::m_strRevision},
+    {&CMainDoc::m_strJobID, &CProjectDetailsDlg::m_strJobID},
+    {&CMainDoc::m_strEngineer, &CProjectDetailsDlg::m_strEngineer},
+    {&CMainDoc::m_strModifiedBy, &CProjectDetailsDlg::m_strModifiedBy},
+    {&CMainDoc::m_strNotes, &CProjectDetailsDlg::m_strNotes},
+};
+
 std::string ShownDate(const COleDateTime& date)
 {
     return date.GetStatus() == COleDateTime::valid ? date.Format(kDateFormat) : std::string();
@@ -176,25 +192,15 @@ void CDocumentCommands::OnDisplayDeviceInformation()
 void CDocumentCommands::OnEditProjectDetails()
 {
     CProjectDetailsDlg dlg(m_services.parent);
-    dlg.m_strTitle = m_doc.m_strTitle;
-    dlg.m_strProjectRef = m_doc.m_strProjectRef;
-    dlg.m_strRevision = m_doc.m_strRevision;
-    dlg.m_strJobID = m_doc.m_strJobID;
-    dlg.m_strEngineer = m_doc.m_strEngineer;
-    dlg.m_strModifiedBy = m_doc.m_strModifiedBy;
-    dlg.m_strNotes = m_doc.m_strNotes;
+    for (const ProjectText& text : kProjectTexts)
+        dlg.*text.dialog = m_doc.*text.study;
     dlg.m_bPrintNotes = m_doc.m_bPrintNotes;
     dlg.m_strCreated = ShownDate(m_doc.m_dtCreated);
     dlg.m_strLastSaved = ShownDate(m_doc.m_dtSaved);
     if (dlg.DoModal() != QDialog::Accepted)
         return;
-    m_doc.m_strTitle = dlg.m_strTitle;
-    m_doc.m_strProjectRef = dlg.m_strProjectRef;
-    m_doc.m_strRevision = dlg.m_strRevision;
-    m_doc.m_strJobID = dlg.m_strJobID;
-    m_doc.m_strEngineer = dlg.m_strEngineer;
-    m_doc.m_strModifiedBy = dlg.m_strModifiedBy;
-    m_doc.m_strNotes = dlg.m_strNotes;
+    for (const ProjectText& text : kProjectTexts)
+        m_doc.*text.study = dlg.*text.dialog;
     m_doc.m_bPrintNotes = dlg.m_bPrintNotes != 0 ? 1 : 0;
     Update();
 }

@@ -41,6 +41,24 @@ constexpr ProfileValue kMotorValues[] = {
     {&CMotorInstance::m_dStallTime, &CMotorInfoDlg::m_dStallTime},
 };
 
+// The transformer's values that the dialog shows and takes back.
+struct TransformerValue {
+    double CTransformerInstance::*item;
+    double CTransformerDlg::*dialog;
+};
+
+constexpr TransformerValue kTransformerValues[] = {
+    {&CTransformerInstance::m_dPrimaryVoltage, &CTransformerDlg::m_dPrimaryVoltage},
+    {&CTransformerInstance::m_dSecondaryVoltage, &CTransformerDlg::m_dSecondaryVoltage},
+    {&CTransformerInstance::m_dImpedance, &CTransformerDlg::m_dImpedance},
+    {&CTransformerInstance::m_dRating, &CTransformerDlg::m_dRating},
+    {&CTransformerInstance::m_dThroughFault, &CTransformerDlg::m_dThroughFault},
+    {&CTransformerInstance::m_dDamageTime, &CTransformerDlg::m_dDamageTime},
+    {&CTransformerInstance::m_dRatedPrimary, &CTransformerDlg::m_dRatedPrimary},
+    {&CTransformerInstance::m_dInrushMultiplier, &CTransformerDlg::m_dInrushMultiplier},
+    {&CTransformerInstance::m_dEarthFault, &CTransformerDlg::m_dEarthFault},
+};
+
 // The values the supply dialogs share.
 template <class Item>
 void FillSupply(CSupplyInfoDlg& dlg, const Item& item)
@@ -87,31 +105,17 @@ bool CItemEditor::EditGenerator(CGeneratorInstance& generator, QWidget* parent)
 bool CItemEditor::EditTransformer(CTransformerInstance& transformer, QWidget* parent)
 {
     CTransformerDlg dlg(parent);
-    dlg.m_dPrimaryVoltage = transformer.m_dPrimaryVoltage;
-    dlg.m_dSecondaryVoltage = transformer.m_dSecondaryVoltage;
-    dlg.m_dImpedance = transformer.m_dImpedance;
-    dlg.m_dRating = transformer.m_dRating;
-    dlg.m_strDescription = transformer.m_strDescription;
+    for (const TransformerValue& value : kTransformerValues)
+        dlg.*value.dialog = transformer.*value.item;
     dlg.m_strReference = transformer.m_strReference;
-    dlg.m_dThroughFault = transformer.m_dThroughFault;
-    dlg.m_dDamageTime = transformer.m_dDamageTime;
-    dlg.m_dRatedPrimary = transformer.m_dRatedPrimary;
-    dlg.m_dInrushMultiplier = transformer.m_dInrushMultiplier;
-    dlg.m_dEarthFault = transformer.m_dEarthFault;
+    dlg.m_strDescription = transformer.m_strDescription;
     dlg.m_nWinding = transformer.m_nWinding;
     if (dlg.DoModal() != QDialog::Accepted)
         return false;
-    transformer.m_dPrimaryVoltage = dlg.m_dPrimaryVoltage;
-    transformer.m_dSecondaryVoltage = dlg.m_dSecondaryVoltage;
-    transformer.m_dImpedance = dlg.m_dImpedance;
-    transformer.m_dRating = dlg.m_dRating;
-    transformer.m_strDescription = dlg.m_strDescription;
+    for (const TransformerValue& value : kTransformerValues)
+        transformer.*value.item = dlg.*value.dialog;
     transformer.m_strReference = dlg.m_strReference;
-    transformer.m_dThroughFault = dlg.m_dThroughFault;
-    transformer.m_dDamageTime = dlg.m_dDamageTime;
-    transformer.m_dRatedPrimary = dlg.m_dRatedPrimary;
-    transformer.m_dInrushMultiplier = dlg.m_dInrushMultiplier;
-    transformer.m_dEarthFault = dlg.m_dEarthFault;
+    transformer.m_strDescription = dlg.m_strDescription;
     transformer.m_nWinding = dlg.m_nWinding;
     transformer.m_dSecondaryFault = dlg.m_dSecondaryFault;
     return true;
