@@ -185,10 +185,8 @@ void C3WaySplitterFrame::OnMDIActivate(bool activated)
     // switch is over; a window that closes is gone by then.
     QMdiSubWindow* sub = SubWindow();
     QMdiArea* area = sub ? sub->mdiArea() : nullptr;
-    if (!area) {
-        m_host.ResetCombos();
-        return;
-    }
+    if (!area)
+        return; // the area is going, and the main window with it
     CStudyFrameHost* host = &m_host;
     QTimer::singleShot(0, area, [area, host] {
         if (!area->currentSubWindow())

@@ -132,6 +132,8 @@ TEST(StudyFrame, PanesTakeTheLayoutsSizesOnScreen)
     frame.OnPaneLayout(C3WaySplitterFrame::kNormalLayout);
     frame.resize(800, 500);
     EXPECT_EQ(ShownSizes(frame), (Sizes{642, 152, 419, 75}));
+    frame.GetGraphView()->UpdateCursorReadout(QPoint(100, 100)); // reaches the main window's pane
+    EXPECT_FALSE(study.host.readouts.empty());
 }
 
 TEST(StudyFrame, UnknownLayoutKeepsTheSizesAndPrintFollowsTheInformationPane)

@@ -235,3 +235,29 @@ TEST_F(GraphInteraction, LeavingTheViewEndsTheDragAndClearsTheReadout)
 }
 
 } // namespace
+
+namespace {
+
+TEST(GraphScrolling, StudyListMovesInWholeRows)
+{
+    EnsureGuiApp();
+    CStudyCombos combos;
+    CMainDoc doc(&combos);
+    doc.m_items.Add(std::make_shared<CSourceInstance>());
+    for (int i = 0; i < 40; ++i)
+        doc.m_items.Add(std::make_shared<CCableInstance>());
+    CGraphView view(doc);
+    view.resize(800, 600);
+    view.grab();
+    QScrollBar& bar = *view.verticalScrollBar();
+    ASSERT_GT(bar.maximum(), 3 * 34);
+    bar.triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(view.GetState().firstRow, 1);
+    bar.setValue(3 * 34 + 20); // a thumb between rows settles on the row above
+    EXPECT_EQ(view.GetState().firstRow, 3);
+    EXPECT_EQ(bar.value(), 3 * 34);
+    bar.triggerAction(QAbstractSlider::SliderToMinimum);
+    EXPECT_EQ(view.GetState().firstRow, 0);
+}
+
+} // namespace
