@@ -107,6 +107,8 @@ TEST_F(PrintCommand, FailingDeviceIsReportedOnceAndRemovedAfterTheJob)
     FormulaReporter previous = SetFormulaReporter([&shown](const FormulaFailure& f) { shown.push_back(f); });
     {
         CGraphView view(doc);
+        // Twice before the event loop runs, as the preview renders its pages.
+        PrintToPdf(&view);
         PrintToPdf(&view);
         EXPECT_TRUE(shown.empty()); // nothing is shown while the job runs
         EXPECT_GE(doc.FindDevice("Bad"), 0);

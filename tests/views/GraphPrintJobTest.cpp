@@ -364,6 +364,28 @@ TEST(ReportPage, SettingsPrintInAColumnPerGroup)
     EXPECT_EQ(isdValue->text, "");
 }
 
+TEST(ReportPage, AGroupLongerThanTheGroupCountGetsAllItsRows)
+{
+    // One group of three settings: one line, but three rows in its column.
+    CStudyCombos combos;
+    CMainDoc doc(&combos);
+    auto device = MakeDevice("B1", CDevice::kindMccb, true, {});
+    AddKeypad(*device, {false, false, true});
+    doc.m_items.Add(device);
+    EXPECT_EQ(CStudyList::PrintedSettingRows(*device, 1), 3);
+    CRecordingDC dc(kA4);
+    DeviceTablePages pages = CStudyList::PaginateDeviceTable(doc, dc);
+    CReportPage(doc, pages, "B.sel").Print(dc, 1);
+    auto fills = dc.OfKind(Kind::FillRect);
+    ASSERT_EQ(fills.size(), 1u);
+    EXPECT_EQ(fills[0].rect.Height(), 4 * 100);
+    auto texts = dc.OfKind(Kind::Text);
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [&](const DrawnPrimitive& p) {
+                  return p.text == "Setting" && p.rect.bottom <= fills[0].rect.bottom;
+              }),
+              3);
+}
+
 TEST(ReportPage, AnOversizedBlockStillPrintsOnItsPage)
 {
     CStudyCombos combos;
