@@ -231,6 +231,18 @@ TEST_F(PrintJob, ZoomAndScreenLayoutAreKeptThroughTheGraphPage)
     EXPECT_TRUE(HasText(*pages[1].dc, "B1"));
 }
 
+TEST_F(PrintJob, MonochromePrintersGetBlackCurves)
+{
+    doc.m_items.Add(std::make_shared<CSourceInstance>());
+    doc.m_items.Add(MakeDevice("B1", CDevice::kindMccb, true, {{"T", "100/I", true}}));
+    for (bool colour : {true, false}) {
+        const auto& graph = *Print(colour).Pages()[1].dc;
+        auto curves = graph.OfKind(Kind::Polyline);
+        ASSERT_FALSE(curves.empty());
+        EXPECT_EQ(curves.front().pen.colour == kBlack, !colour) << colour;
+    }
+}
+
 TEST_F(PrintJob, FailingDeviceIsLeftOutOfTheGraphAndNamed)
 {
     std::vector<FormulaFailure> shown;
