@@ -20,7 +20,6 @@ namespace {
 
 using Kind = DrawnPrimitive::Kind;
 using test_devices::AddKeypad;
-using test_devices::FormulaSpec;
 using test_devices::MakeDevice;
 
 // A4 at 600 dpi, printable area.
