@@ -12,6 +12,8 @@
 #include <QPrinter>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 bool AskWithPrintDialog(QPrinter& printer, int pageCount, QWidget* parent)
@@ -37,10 +39,13 @@ public:
         if (m_view)
             m_view->SetPrinting(true);
     }
+    // A paint held off during the job is made up for.
     ~PrintingFlag()
     {
-        if (m_view)
-            m_view->SetPrinting(false);
+        if (!m_view)
+            return;
+        m_view->SetPrinting(false);
+        m_view->viewport()->update();
     }
     PrintingFlag(const PrintingFlag&) = delete;
     PrintingFlag& operator=(const PrintingFlag&) = delete;
@@ -94,17 +99,23 @@ bool CGraphPrintCommand::PrintOn(QPagedPaintDevice& device, bool colour, int fro
     CMainDoc* doc = &m_doc;
     CGraphView* view = m_view;
     auto remove = [doc, view, devices, failure] {
+        // The preview renders its pages more than once: a device already
+        // removed after an earlier rendering is neither reported nor removed again.
+        std::vector<int> found;
+        for (const auto& device : devices)
+            for (size_t i = 0; i < doc->m_items.GetSize(); ++i)
+                if (doc->m_items.GetAt(i) == device)
+                    found.push_back(static_cast<int>(i));
+        if (found.empty())
+            return;
         if (failure)
             ReportFormulaFailure(*failure);
         if (view)
             view->clearFocus();
         doc->m_nSelected = -1;
-        for (const auto& device : devices)
-            for (size_t i = 0; i < doc->m_items.GetSize(); ++i)
-                if (doc->m_items.GetAt(i) == device) {
-                    doc->DeleteItem(static_cast<int>(i));
-                    break;
-                }
+        std::sort(found.rbegin(), found.rend());
+        for (int index : found)
+            doc->DeleteItem(index);
     };
     // The preview prints from inside its own drawing: the message and the
     // removal wait until that is over.

@@ -15,7 +15,9 @@
 #include <QPdfWriter>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -105,6 +107,8 @@ TEST_F(PrintCommand, FailingDeviceIsReportedOnceAndRemovedAfterTheJob)
     FormulaReporter previous = SetFormulaReporter([&shown](const FormulaFailure& f) { shown.push_back(f); });
     {
         CGraphView view(doc);
+        // Twice before the event loop runs, as the preview renders its pages.
+        PrintToPdf(&view);
         PrintToPdf(&view);
         EXPECT_TRUE(shown.empty()); // nothing is shown while the job runs
         EXPECT_GE(doc.FindDevice("Bad"), 0);
@@ -115,6 +119,34 @@ TEST_F(PrintCommand, FailingDeviceIsReportedOnceAndRemovedAfterTheJob)
         EXPECT_GE(doc.FindDevice("B1"), 0);
     }
     SetFormulaReporter(previous);
+}
+
+TEST_F(PrintCommand, PrintDialogChoosesThePages)
+{
+    QTemporaryDir folder;
+    QString path = folder.filePath("out.pdf");
+    int offered = 0;
+    auto previous = CGraphPrintCommand::SetPrinterQuery([&](QPrinter& printer, int pages, QWidget*) {
+        offered = pages;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        printer.setResolution(150);
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(2, 2);
+        return true;
+    });
+    CGraphPrintCommand command(doc, nullptr, PrintProgramInfo{"Selvane", "1.0"});
+    EXPECT_TRUE(command.Run(CGraphPrintCommand::Kind::print, nullptr));
+    EXPECT_EQ(offered, 4);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    auto boxes = MediaBoxes(file.readAll());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_GT(boxes[0].first, boxes[0].second); // the graph, in landscape
+
+    CGraphPrintCommand::SetPrinterQuery([](QPrinter&, int, QWidget*) { return false; });
+    EXPECT_FALSE(command.Run(CGraphPrintCommand::Kind::print, nullptr));
+    CGraphPrintCommand::SetPrinterQuery(previous);
 }
 
 TEST(PrintColour, GreyScalePrintersAreMonochrome)

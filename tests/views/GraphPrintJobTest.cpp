@@ -20,7 +20,6 @@ namespace {
 
 using Kind = DrawnPrimitive::Kind;
 using test_devices::AddKeypad;
-using test_devices::FormulaSpec;
 using test_devices::MakeDevice;
 
 // A4 at 600 dpi, printable area.
@@ -231,6 +230,18 @@ TEST_F(PrintJob, ZoomAndScreenLayoutAreKeptThroughTheGraphPage)
     EXPECT_TRUE(HasText(*pages[1].dc, "B1"));
 }
 
+TEST_F(PrintJob, MonochromePrintersGetBlackCurves)
+{
+    doc.m_items.Add(std::make_shared<CSourceInstance>());
+    doc.m_items.Add(MakeDevice("B1", CDevice::kindMccb, true, {{"T", "100/I", true}}));
+    for (bool colour : {true, false}) {
+        const auto& graph = *Print(colour).Pages()[1].dc;
+        auto curves = graph.OfKind(Kind::Polyline);
+        ASSERT_FALSE(curves.empty());
+        EXPECT_EQ(curves.front().pen.colour == kBlack, !colour) << colour;
+    }
+}
+
 TEST_F(PrintJob, FailingDeviceIsLeftOutOfTheGraphAndNamed)
 {
     std::vector<FormulaFailure> shown;
@@ -362,6 +373,28 @@ TEST(ReportPage, SettingsPrintInAColumnPerGroup)
     });
     ASSERT_NE(isdValue, texts.end());
     EXPECT_EQ(isdValue->text, "");
+}
+
+TEST(ReportPage, AGroupLongerThanTheGroupCountGetsAllItsRows)
+{
+    // One group of three settings: one line, but three rows in its column.
+    CStudyCombos combos;
+    CMainDoc doc(&combos);
+    auto device = MakeDevice("B1", CDevice::kindMccb, true, {});
+    AddKeypad(*device, {false, false, true});
+    doc.m_items.Add(device);
+    EXPECT_EQ(CStudyList::PrintedSettingRows(*device, 1), 3);
+    CRecordingDC dc(kA4);
+    DeviceTablePages pages = CStudyList::PaginateDeviceTable(doc, dc);
+    CReportPage(doc, pages, "B.sel").Print(dc, 1);
+    auto fills = dc.OfKind(Kind::FillRect);
+    ASSERT_EQ(fills.size(), 1u);
+    EXPECT_EQ(fills[0].rect.Height(), 4 * 100);
+    auto texts = dc.OfKind(Kind::Text);
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [&](const DrawnPrimitive& p) {
+                  return p.text == "Setting" && p.rect.bottom <= fills[0].rect.bottom;
+              }),
+              3);
 }
 
 TEST(ReportPage, AnOversizedBlockStillPrintsOnItsPage)
