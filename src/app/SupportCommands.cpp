@@ -27,7 +27,7 @@ CSupportCommands::CSupportCommands(const CSelvaneApp& app, const CSettingsStore&
 {
 }
 
-bool CSupportCommands::OnCommand(int id, QWidget* owner, CMainDoc* activeStudy) const
+bool CSupportCommands::OnCommand(int id, QWidget* owner) const
 {
     switch (id) {
     case kAbout: {
@@ -40,14 +40,14 @@ bool CSupportCommands::OnCommand(int id, QWidget* owner, CMainDoc* activeStudy) 
         contact.DoModal();
         return true;
     }
-    case kSendMailRecipient:
-    case kSendMailSupport:
-        if (activeStudy)
-            CStudyMailer(Services(), owner).SendStudyByMail(*activeStudy, id == kSendMailSupport);
-        return true;
     default:
         return false;
     }
+}
+
+void CSupportCommands::SendStudyByMail(CMainDoc& study, bool toSupport, QWidget* owner) const
+{
+    CStudyMailer(Services(), owner).SendStudyByMail(study, toSupport);
 }
 
 CSupportServices CSupportCommands::Services() const

@@ -1,6 +1,6 @@
-// The commands that reach the maker: About, Contact, and sending the active
-// study by mail to anyone or to technical support. The application hands
-// each command here first; OnCommand answers false for any other.
+// The commands that reach the maker: About and Contact from the
+// application, and the study's sending of itself by mail to anyone or to
+// technical support.
 #pragma once
 
 #include "support/SupportServices.h"
@@ -16,14 +16,13 @@ class CSupportCommands {
 public:
     static constexpr int kAbout = 57664;
     static constexpr int kContact = 32847;
-    static constexpr int kSendMailRecipient = 32853;
-    static constexpr int kSendMailSupport = 32854;
 
     CSupportCommands(const CSelvaneApp& app, const CSettingsStore& settings);
 
-    // The dialogs open over owner; the mail commands send activeStudy and do
-    // nothing without one.
-    bool OnCommand(int id, QWidget* owner, CMainDoc* activeStudy) const;
+    // Opens the command's dialog over owner; false for any other command.
+    bool OnCommand(int id, QWidget* owner) const;
+    // The study's two mail commands.
+    void SendStudyByMail(CMainDoc& study, bool toSupport, QWidget* owner) const;
 
     CSupportServices Services() const;
     // The report of the computer that goes to support with a study.

@@ -140,6 +140,6 @@ TEST_F(AboutDlgTest, TheSystemReportForSupport)
 TEST_F(AboutDlgTest, OtherCommandsAreLeftToTheApplication)
 {
     CSupportCommands commands(m_app, m_store);
-    EXPECT_FALSE(commands.OnCommand(57600, nullptr, nullptr));
-    EXPECT_TRUE(commands.OnCommand(CSupportCommands::kSendMailSupport, nullptr, nullptr)) << "no study: nothing sent";
+    EXPECT_FALSE(commands.OnCommand(57600, nullptr));
+    EXPECT_FALSE(commands.OnCommand(32853, nullptr)) << "the study's own command";
 }
