@@ -46,14 +46,16 @@ CCommandLineInfo CCommandLineInfo::Parse(const std::vector<std::string>& argumen
         } else if (argument == "/modal") {
             info.adjustSettingsMode = true;
         } else if (IsIgnoredSwitch(argument)) {
-        } else if (argument == kLibraryOption) {
-            if (i + 1 == arguments.size()) {
+        } else if (argument == kLibraryOption || argument.starts_with("--library=")) {
+            // An empty folder would quietly mean the current one.
+            const std::string folder = argument == kLibraryOption
+                                           ? (i + 1 < arguments.size() ? arguments[++i] : std::string())
+                                           : std::string(argument.substr(kLibraryOption.size() + 1));
+            if (folder.empty()) {
                 info.error = "The option --library needs a folder.";
                 break;
             }
-            info.libraryFolder = arguments[++i];
-        } else if (argument.starts_with("--library=")) {
-            info.libraryFolder = std::string(argument.substr(kLibraryOption.size() + 1));
+            info.libraryFolder = folder;
         } else if (argument.starts_with("--")) {
             info.error = "Unknown option " + std::string(argument) + ".";
             break;

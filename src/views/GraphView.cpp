@@ -1,13 +1,20 @@
 #include "views/GraphView.h"
 
+#include "library/Keypad.h"
 #include "study/AdjustSettingsMode.h"
 #include "study/DeviceInstance.h"
 #include "study/MainDoc.h"
 #include "views/GraphAnnotations.h"
+#include "views/GraphNavigation.h"
 #include "views/KeypadCtrlGroup.h"
+#include "views/KeypadDlg.h"
 #include "views/PainterDC.h"
+#include "views/StudyList.h"
+#include "views/StudyListDrag.h"
 
 #include <QCursor>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPainter>
 #include <QScrollBar>
@@ -38,6 +45,23 @@ private:
     FormulaReporter m_previous;
     std::vector<FormulaFailure> m_failures;
 };
+
+CPoint PointOf(const QMouseEvent& event)
+{
+    const QPoint p = event.position().toPoint();
+    return {p.x(), p.y()};
+}
+
+std::optional<CGraphNavigation::Pan> PanOfKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Left: return CGraphNavigation::Pan::left;
+    case Qt::Key_Right: return CGraphNavigation::Pan::right;
+    case Qt::Key_Up: return CGraphNavigation::Pan::up;
+    case Qt::Key_Down: return CGraphNavigation::Pan::down;
+    default: return std::nullopt;
+    }
+}
 
 } // namespace
 
@@ -93,7 +117,7 @@ void CGraphView::paintEvent(QPaintEvent*)
         return;
     }
     UpdateCursorReadout(viewport()->mapFromGlobal(QCursor::pos()));
-    UpdateDragCursor();
+    UpdateCursor();
 }
 
 void CGraphView::SetDragRows(int dragRow, int dropRow)
@@ -101,14 +125,18 @@ void CGraphView::SetDragRows(int dragRow, int dropRow)
     bool markMoved = dropRow != m_state.dropRow || dragRow != m_state.dragRow;
     m_state.dragRow = dragRow;
     m_state.dropRow = dropRow;
-    UpdateDragCursor();
+    UpdateCursor();
     if (markMoved)
         viewport()->update();
 }
 
-void CGraphView::UpdateDragCursor()
+void CGraphView::UpdateCursor()
 {
-    if (m_state.dragRow < 0) {
+    if (m_bCursorInPlot) {
+        viewport()->setCursor(Qt::CrossCursor);
+        return;
+    }
+    if (m_state.dragRow <= 0) {
         viewport()->unsetCursor();
         return;
     }
@@ -147,10 +175,19 @@ void CGraphView::UpdateScrollBar()
         bar->setValue(0);
 }
 
+// The list moves in whole rows; the bar is put back on the row shown.
 void CGraphView::scrollContentsBy(int, int)
 {
-    m_state.firstRow = verticalScrollBar()->value() / CGraphPainter::kRowHeight;
-    viewport()->update();
+    QScrollBar* bar = verticalScrollBar();
+    const int row = bar->value() / CGraphPainter::kRowHeight;
+    if (row * CGraphPainter::kRowHeight != bar->value()) {
+        bar->setValue(row * CGraphPainter::kRowHeight);
+        return;
+    }
+    if (row == m_state.firstRow)
+        return;
+    m_state.firstRow = row;
+    Redraw();
 }
 
 void CGraphView::UpdateCursorReadout(QPoint p)
@@ -158,4 +195,209 @@ void CGraphView::UpdateCursorReadout(QPoint p)
     std::optional<std::string> text = CGraphAnnotations::CursorReadout(m_state.layout, {p.x(), p.y()}, m_bCursorInPlot);
     if (text && m_readoutSink)
         m_readoutSink(*text);
+}
+
+void CGraphView::OnActivateView(bool activate)
+{
+    if (activate)
+        return;
+    SetDragRows(-1, -1);
+    if (m_readoutSink)
+        m_readoutSink(std::string());
+}
+
+// Qt would take Tab for moving between widgets; here it moves into the
+// settings form.
+bool CGraphView::event(QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            keyPressEvent(key);
+            return true;
+        }
+    }
+    return QAbstractScrollArea::event(event);
+}
+
+void CGraphView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QAbstractScrollArea::mousePressEvent(event);
+        return;
+    }
+    OnLButtonDown(PointOf(*event));
+    event->accept();
+}
+
+void CGraphView::mouseMoveEvent(QMouseEvent* event)
+{
+    OnMouseMove(PointOf(*event), event->buttons().testFlag(Qt::LeftButton));
+    event->accept();
+}
+
+void CGraphView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QAbstractScrollArea::mouseReleaseEvent(event);
+        return;
+    }
+    OnLButtonUp();
+    event->accept();
+}
+
+void CGraphView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QAbstractScrollArea::mouseDoubleClickEvent(event);
+        return;
+    }
+    OnLButtonDblClk(PointOf(*event));
+    event->accept();
+}
+
+// Keys other than the graph's own are left to the window around it: the
+// arrows pan the graph here rather than scroll the list.
+void CGraphView::keyPressEvent(QKeyEvent* event)
+{
+    if (!OnKeyDown(event->key()))
+        QWidget::keyPressEvent(event);
+}
+
+void CGraphView::focusInEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
+void CGraphView::OnLButtonDown(CPoint p)
+{
+    if (IsInPlot(p)) {
+        if (m_doc.m_bMarginShown) {
+            m_doc.m_dMarginCurrent = m_state.layout.XToCurrent(p.x);
+            m_doc.UpdateAllViews(nullptr);
+        }
+        return;
+    }
+    const int row = RowFromPoint(p);
+    if (row != m_doc.m_nSelected) {
+        SelectRow(row);
+        m_doc.UpdateAllViews(nullptr);
+    }
+    SetDragRows(CStudyListDrag::CanStartDrag(m_doc, row) ? row : -1, -1);
+}
+
+void CGraphView::SelectRow(int row)
+{
+    if (std::shared_ptr<CDeviceInstance> device = m_doc.GetDeviceAt(row)) {
+        m_doc.FillDeviceCombo(device->m_strReference);
+        return;
+    }
+    m_doc.m_nSelected = -1;
+    m_doc.FillDeviceCombo(std::string());
+}
+
+void CGraphView::OnMouseMove(CPoint p, bool leftButtonDown)
+{
+    UpdateCursorReadout(QPoint(p.x, p.y));
+    const int row = RowFromPoint(p);
+    if (leftButtonDown && m_state.dragRow >= 0) {
+        if (CStudyListDrag::CanDropAt(m_doc, row, m_state.dragRow)) {
+            if (row != m_state.dropRow)
+                SetDragRows(m_state.dragRow, row);
+        } else if (m_state.dropRow >= 0) {
+            SetDragRows(m_state.dragRow, -1);
+        }
+    }
+    UpdateCursor();
+}
+
+void CGraphView::OnLButtonUp()
+{
+    const int dropRow = m_state.dropRow;
+    const int dragRow = m_state.dragRow;
+    if (dropRow >= 0) {
+        SetDragRows(dragRow, -1);
+        CStudyListDrag::MoveItem(m_doc, dragRow, dropRow);
+        // The device selected before keeps the selection by its name.
+        m_doc.FillDeviceCombo();
+        m_doc.m_bMarginShown = 0;
+        m_doc.UpdateAllViews(nullptr);
+    }
+    SetDragRows(-1, -1);
+}
+
+void CGraphView::OnLButtonDblClk(CPoint p)
+{
+    if (IsInPlotHalfOpen(p)) {
+        if (m_doc.m_bMarginShown)
+            return;
+        CGraphNavigation::ZoomAbout(m_doc, m_state.layout.XToCurrent(p.x), m_state.layout.YToTime(p.y));
+        Redraw();
+        return;
+    }
+    if (m_doc.m_bLocked)
+        return;
+    const int row = RowFromPoint(p);
+    if (row < 0)
+        return;
+    SetDragRows(-1, -1);
+    m_nHitItem = row;
+    if (m_modify)
+        m_modify();
+}
+
+bool CGraphView::OnKeyDown(int key)
+{
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+        FocusKeypad();
+        return true;
+    }
+    std::optional<CGraphNavigation::Pan> pan = PanOfKey(key);
+    if (!pan)
+        return false;
+    if (CGraphNavigation::PanBy(m_doc, m_state.layout, *pan))
+        Redraw();
+    return true;
+}
+
+// The first setting of the analysis that can be changed takes the focus.
+void CGraphView::FocusKeypad()
+{
+    std::shared_ptr<CDeviceInstance> device = m_doc.GetSelectedDevice();
+    std::shared_ptr<CKeypad> keypad = device ? device->FindKeypad() : nullptr;
+    CKeypadDlg* pane = m_keypadPane ? m_keypadPane() : nullptr;
+    if (!keypad || keypad->m_entries.empty() || !pane)
+        return;
+    pane->setFocus(Qt::TabFocusReason);
+    for (size_t i = 0; i < keypad->m_entries.size(); ++i) {
+        if ((keypad->m_entries[i].m_nMask & m_doc.m_nAnalysisType) == 0)
+            continue;
+        const QString id = QString::number(CKeypadDlg::kFirstRowId + static_cast<int>(i));
+        if (auto* row = pane->findChild<CKeypadCtrlGroup*>(id); row && row->isEnabled()) {
+            row->FocusValue();
+            return;
+        }
+    }
+}
+
+bool CGraphView::IsInPlot(CPoint p) const
+{
+    const CGraphLayout& l = m_state.layout;
+    return p.x >= l.m_nPlotLeft && p.x <= l.m_nPlotRight && p.y >= l.m_nPlotTop && p.y <= l.m_nPlotBottom;
+}
+
+bool CGraphView::IsInPlotHalfOpen(CPoint p) const
+{
+    return m_state.layout.PlotRect().Contains(p);
+}
+
+int CGraphView::RowFromPoint(CPoint p) const
+{
+    return CStudyList(m_doc, m_state.layout, m_state.firstRow, m_state.colourOutput).LegendRowFromPoint(p);
+}
+
+void CGraphView::Redraw()
+{
+    viewport()->repaint();
 }

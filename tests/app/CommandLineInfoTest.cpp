@@ -45,7 +45,9 @@ TEST(CommandLineInfoTest, TheLibraryFolderOption)
     EXPECT_EQ(CCommandLineInfo::Parse({"--library", "build/devicelib"}).libraryFolder, "build/devicelib");
     EXPECT_EQ(CCommandLineInfo::Parse({"--library=/srv/lib", "a.svs"}).libraryFolder, "/srv/lib");
     EXPECT_FALSE(CCommandLineInfo::Parse({"a.svs"}).libraryFolder);
-    EXPECT_EQ(CCommandLineInfo::Parse({"--library"}).error, "The option --library needs a folder.");
+    for (const std::vector<std::string>& empty :
+         {std::vector<std::string>{"--library"}, {"--library="}, {"--library", ""}})
+        EXPECT_EQ(CCommandLineInfo::Parse(empty).error, "The option --library needs a folder.") << empty.back();
     EXPECT_EQ(CCommandLineInfo::Parse({"--colour"}).error, "Unknown option --colour.");
 }
 

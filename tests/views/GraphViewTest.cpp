@@ -69,6 +69,7 @@ TEST(GraphView, DragCursorsComeFromTheResources)
     CStudyCombos combos;
     CMainDoc doc(&combos);
     CGraphView view(doc);
+    view.UpdateCursorReadout(QPoint(-10, -10)); // over the plot the cross shows instead
     view.SetDragRows(2, 1);
     EXPECT_EQ(view.viewport()->cursor().shape(), Qt::BitmapCursor);
     view.SetDragRows(-1, -1);
