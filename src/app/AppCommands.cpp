@@ -31,10 +31,8 @@ bool CAppCommands::OnCommand(int id)
         return true;
     }
     switch (id) {
-    case kAbout: Call(m_services.runAbout); break;
     case kFaq: OnHelpTopics(); break;
     case kViewManual: OnViewManual(); break;
-    case kContact: Call(m_services.runContact); break;
     case kTechnicalSupport:
         if (m_services.openWebPage)
             m_services.openWebPage(kSupportAddress, true);

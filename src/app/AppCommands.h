@@ -1,7 +1,7 @@
-// The commands that need no open study: About, help, the manual, the maker's
-// web pages, the update check, the contact dialog, and the two ways the
-// adjust-settings mode ends: handing the device settings back to Dravelink,
-// or handing back nothing.
+// The commands that need no open study: help, the manual, the maker's web
+// pages, the update check, and the two ways the adjust-settings mode ends:
+// handing the device settings back to Dravelink, or handing back nothing.
+// About and Contact are the support commands'.
 #pragma once
 
 #include "app/CommandState.h"
@@ -16,12 +16,10 @@ class CMainDoc;
 
 class CAppCommands {
 public:
-    static constexpr int kAbout = 57664;
     static constexpr int kFirstHelpId = 57666; // the framework's help ids run to 57671
     static constexpr int kLastHelpId = 57671;
     static constexpr int kFaq = 32862;
     static constexpr int kViewManual = 32850;
-    static constexpr int kContact = 32847;
     static constexpr int kTechnicalSupport = 32863;
     static constexpr int kWebSite = 32835;
     static constexpr int kWebSiteButton = 32883;
@@ -47,8 +45,6 @@ public:
             return CLauncher::Open(path);
         };
         std::function<void(const std::string& address, bool withQuery)> openWebPage;
-        std::function<void()> runAbout;
-        std::function<void()> runContact;
         // The update settings dialog's answer.
         std::function<int()> runCheckForUpdatesDialog;
         // A check the user asked for; its answer.
