@@ -8,6 +8,7 @@
 #include "app/SplashWnd.h"
 #include "app/StartupChecks.h"
 #include "app/StartupServices.h"
+#include "app/StudyMenus.h"
 #include "app/UrlEncode.h"
 #include "framework/MessageBox.h"
 #include "platform/Launcher.h"
@@ -143,6 +144,7 @@ void CSelvaneApp::CreateMainFrame(const CStartupServices& services, CSettingsSto
     m_mainFrame->SetCloseQuery([this] { return m_docManager->SaveAllModified(); });
     m_commandRouter = std::make_unique<CCommandRouter>(*this, settings);
     m_commandRouter->StartUpdates();
+    new CStudyMenus(*m_mainFrame);
     // The first new study takes a pending Dravelink import.
     m_docManager->SetNewStudyStep([this](CMainDoc& doc) {
         return CDravelinkImport::NewStudy(doc, m_bImportPending, m_strImportFile, m_strDeviceLibraryFolder);

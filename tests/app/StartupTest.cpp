@@ -242,3 +242,28 @@ TEST_F(StartupTest, StudyCommandsReachTheActiveStudyAndTheirButtonsFollowIt)
     EXPECT_FALSE(action(32785)->isEnabled());
     EXPECT_FALSE(action(32783)->isEnabled());
 }
+
+TEST_F(StartupTest, AStudyWindowBringsItsMenusAndTheLastOneTakesThemAway)
+{
+    Start start = Run({"--library", SELVANE_DEMO_LIBRARY});
+    ASSERT_TRUE(start.runs);
+    CMainFrame& frame = *start.app->GetMainFrame();
+    auto titles = [&frame] {
+        QStringList texts;
+        for (QAction* menu : frame.menuBar()->actions())
+            texts << menu->text();
+        return texts;
+    };
+    EXPECT_EQ(titles(), (QStringList{"&File", "&Edit", "&View", "&Support", "&Help"}));
+    QAction* grid = frame.findChild<QAction*>("32828");
+    ASSERT_NE(grid, nullptr);
+    CMainDoc& study = *start.app->GetDocManager()->GetActiveDocument();
+    const BYTE before = study.m_bGrid;
+    grid->trigger();
+    EXPECT_NE(study.m_bGrid, before);
+    EXPECT_EQ(grid->isChecked(), study.m_bGrid != 0);
+    start.app->GetDocManager()->CloseAllDocuments();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(titles(), (QStringList{"&File", "&View", "&Support", "&Help"}));
+    EXPECT_EQ(frame.findChild<QAction*>("32828"), nullptr);
+}
