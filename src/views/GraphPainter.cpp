@@ -166,8 +166,8 @@ void CGraphPainter::DrawRegions(CDC& dc, const CTransformerInstance* transformer
     }
 }
 
-bool CGraphPainter::BuildCurves(CDC& dc, const std::vector<double>& currents, std::vector<DeviceCurve>& curves,
-                                int& failed)
+bool CGraphPainter::BuildCurves(CDC& dc, const std::vector<double>& currents, bool skipFailed,
+                                std::vector<DeviceCurve>& curves, GraphPaintResult& result)
 {
     const CGraphLayout& l = m_state.layout;
     ColumnCache columnsByRatio(l, currents);
@@ -179,8 +179,12 @@ bool CGraphPainter::BuildCurves(CDC& dc, const std::vector<double>& currents, st
             continue;
         bool band = first >= 0 && second >= 0 && m_doc.m_bToleranceBands;
         std::optional<CurveTimes> times = CCurveEvaluator::Evaluate(*device, currents, first, band ? second : -1);
+        if (!times && skipFailed) {
+            result.skippedItems.push_back(static_cast<int>(k));
+            continue;
+        }
         if (!times) {
-            failed = static_cast<int>(k);
+            result.failedItem = static_cast<int>(k);
             return false;
         }
         DeviceCurve curve;
@@ -271,7 +275,7 @@ GraphPaintResult CGraphPainter::DrawGraph(CDC& dc, const GraphPaintOptions& opti
     std::optional<MarginOutcome> margin = annotations.DrawMargins(dc);
     dc.SetTextColor(kBlack);
     std::vector<DeviceCurve> curves;
-    if (!BuildCurves(dc, currents, curves, result.failedItem))
+    if (!BuildCurves(dc, currents, options.skipFailedDevices, curves, result))
         return result;
     PaintCurves(dc, curves, scale);
     if (printing)
