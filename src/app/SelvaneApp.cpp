@@ -1,12 +1,14 @@
 #include "app/SelvaneApp.h"
 
 #include "app/CommandLineInfo.h"
+#include "app/CommandRouter.h"
 #include "app/DocManagerEx.h"
 #include "app/MainFrame.h"
 #include "app/RegistrySettings.h"
 #include "app/SplashWnd.h"
 #include "app/StartupChecks.h"
 #include "app/StartupServices.h"
+#include "app/StudyMenus.h"
 #include "app/UrlEncode.h"
 #include "framework/MessageBox.h"
 #include "platform/Launcher.h"
@@ -46,6 +48,7 @@ CSelvaneApp::CSelvaneApp(const CSystemInfoSource& source) : m_platformInfo(sourc
 
 CSelvaneApp::~CSelvaneApp()
 {
+    m_commandRouter.reset();
     m_docManager.reset();
     m_mainFrame.reset();
     if (g_application == this)
@@ -139,6 +142,9 @@ void CSelvaneApp::CreateMainFrame(const CStartupServices& services, CSettingsSto
     m_dwMainThreadId = static_cast<uint32_t>(std::hash<std::thread::id>{}(std::this_thread::get_id()));
     m_mainFrame->SetCommandHandler([this](int id) { return m_docManager->OnCommand(id) || OnAppCommand(id); });
     m_mainFrame->SetCloseQuery([this] { return m_docManager->SaveAllModified(); });
+    m_commandRouter = std::make_unique<CCommandRouter>(*this, settings);
+    m_commandRouter->StartUpdates();
+    new CStudyMenus(*m_mainFrame);
     // The first new study takes a pending Dravelink import.
     m_docManager->SetNewStudyStep([this](CMainDoc& doc) {
         return CDravelinkImport::NewStudy(doc, m_bImportPending, m_strImportFile, m_strDeviceLibraryFolder);
@@ -168,16 +174,11 @@ void CSelvaneApp::ShowMainFrame(const CCommandLineInfo& commandLine)
     }
 }
 
-// Without its own handler the hand-back command still ends the program, so
-// the adjust-settings window can always be closed.
 bool CSelvaneApp::OnAppCommand(int id)
 {
     if (m_appCommands && m_appCommands(id))
         return true;
-    if (id != CMainFrame::kSaveSettingsAndClose)
-        return false;
-    OnCloseRequest();
-    return true;
+    return m_commandRouter && m_commandRouter->OnCommand(id);
 }
 
 void CSelvaneApp::RequestClose()

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+class CCommandRouter;
 class CDocManagerEx;
 class CMainFrame;
 class CSettingsStore;
@@ -72,6 +73,7 @@ private:
     bool OnAppCommand(int id);
 
     std::function<bool(int)> m_appCommands;
+    std::unique_ptr<CCommandRouter> m_commandRouter;
     std::unique_ptr<CMainFrame> m_mainFrame;
     std::unique_ptr<CDocManagerEx> m_docManager;
 };

@@ -1,10 +1,13 @@
 #include "app/StudyChild.h"
 
+#include "app/GraphEditCommands.h"
 #include "app/MainFrame.h"
 #include "app/MdiClient.h"
 #include "app/SelvaneApp.h"
 #include "study/MainDoc.h"
 #include "views/3WaySplitterFrame.h"
+#include "views/GraphContextMenu.h"
+#include "views/GraphView.h"
 
 #include <QCloseEvent>
 
@@ -16,7 +19,22 @@ CStudyChild::CStudyChild(std::unique_ptr<CMainDoc> doc, CMainFrame& frame)
     setAttribute(Qt::WA_DeleteOnClose);
     setWidget(m_studyFrame);
     m_doc->AddView(this);
+    ConnectGraphCommands();
     ShowTitle();
+}
+
+void CStudyChild::ConnectGraphCommands()
+{
+    const std::string libraryFolder = CSelvaneApp::Get() ? CSelvaneApp::Get()->m_strDeviceLibraryFolder : "";
+    CGraphView& graph = GetGraphView();
+    auto edit = [this, libraryFolder](int id) {
+        CGraphEditCommands(*m_doc, libraryFolder, this).OnCommand(id, GetGraphView().GetHitItem());
+    };
+    graph.SetEditCommand(edit);
+    graph.SetModifyCommand([edit] { edit(CGraphContextMenu::kModify); });
+    graph.SetMarginCurrentCommand([this, libraryFolder](double current) {
+        CGraphEditCommands(*m_doc, libraryFolder, this).OnPlotRightClick(current);
+    });
 }
 
 // The views leave the study as they go, so they must go first.

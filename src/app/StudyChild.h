@@ -32,6 +32,8 @@ protected:
 
 private:
     void ShowTitle();
+    // The study-list menu and the double click edit the study through the dialogs.
+    void ConnectGraphCommands();
 
     std::unique_ptr<CMainDoc> m_doc;
     CMainFrame& m_frame;

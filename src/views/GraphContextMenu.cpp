@@ -62,6 +62,28 @@ void Disable(Menu& menu, int id)
     }
 }
 
+int ExecMenu(const Menu& menu, QWidget* owner, const QPoint& screenPosition)
+{
+    QMenu popup(owner);
+    for (const Entry& entry : menu.entries) {
+        if (entry.id == 0) {
+            popup.addSeparator();
+            continue;
+        }
+        QAction* action = popup.addAction(QString::fromStdString(entry.text));
+        action->setData(entry.id);
+        action->setEnabled(entry.enabled);
+    }
+    QAction* chosen = popup.exec(screenPosition);
+    return chosen ? chosen->data().toInt() : 0;
+}
+
+CGraphContextMenu::Runner& CurrentRunner()
+{
+    static CGraphContextMenu::Runner runner = ExecMenu;
+    return runner;
+}
+
 } // namespace
 
 std::optional<CGraphContextMenu::Menu> CGraphContextMenu::MenuFor(const CMainDoc& doc, int row)
@@ -83,16 +105,12 @@ std::optional<CGraphContextMenu::Menu> CGraphContextMenu::MenuFor(const CMainDoc
 
 int CGraphContextMenu::Track(const Menu& menu, QWidget* owner, const QPoint& screenPosition)
 {
-    QMenu popup(owner);
-    for (const Entry& entry : menu.entries) {
-        if (entry.id == 0) {
-            popup.addSeparator();
-            continue;
-        }
-        QAction* action = popup.addAction(QString::fromStdString(entry.text));
-        action->setData(entry.id);
-        action->setEnabled(entry.enabled);
-    }
-    QAction* chosen = popup.exec(screenPosition);
-    return chosen ? chosen->data().toInt() : 0;
+    return CurrentRunner()(menu, owner, screenPosition);
+}
+
+CGraphContextMenu::Runner CGraphContextMenu::SetRunner(Runner runner)
+{
+    Runner previous = std::move(CurrentRunner());
+    CurrentRunner() = runner ? std::move(runner) : ExecMenu;
+    return previous;
 }

@@ -2,6 +2,7 @@
 // kind offers, in order, and which of them can be chosen at the moment.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,4 +42,9 @@ public:
     // Shows the menu at the screen position and answers the chosen command,
     // or 0 when none was chosen.
     static int Track(const Menu& menu, QWidget* owner, const QPoint& screenPosition);
+
+    // Tests choose from the menu instead of a user; an empty runner puts
+    // back the real menu. Returns the runner it replaces.
+    using Runner = std::function<int(const Menu& menu, QWidget* owner, const QPoint& screenPosition)>;
+    static Runner SetRunner(Runner runner);
 };

@@ -6,6 +6,7 @@
 #include "study/MainDoc.h"
 #include "views/FormulaFailureCapture.h"
 #include "views/GraphAnnotations.h"
+#include "views/GraphContextMenu.h"
 #include "views/GraphNavigation.h"
 #include "views/KeypadCtrlGroup.h"
 #include "views/KeypadDlg.h"
@@ -199,6 +200,11 @@ bool CGraphView::event(QEvent* event)
 
 void CGraphView::mousePressEvent(QMouseEvent* event)
 {
+    if (event->button() == Qt::RightButton) {
+        OnRButtonDown(PointOf(*event));
+        event->accept();
+        return;
+    }
     if (event->button() != Qt::LeftButton) {
         QAbstractScrollArea::mousePressEvent(event);
         return;
@@ -322,6 +328,30 @@ void CGraphView::OnLButtonDblClk(CPoint p)
     m_nHitItem = row;
     if (m_modify)
         m_modify();
+}
+
+// A locked study offers no menu: its chain may not be edited.
+void CGraphView::OnRButtonDown(CPoint p)
+{
+    if (IsInPlot(p)) {
+        SetDragRows(-1, -1);
+        if (m_doc.m_bMarginShown && m_marginCurrentCommand)
+            m_marginCurrentCommand(m_state.layout.XToCurrent(p.x));
+        return;
+    }
+    const int row = RowFromPoint(p);
+    if (row < 0)
+        return;
+    SetDragRows(-1, -1);
+    if (m_doc.m_bLocked)
+        return;
+    m_nHitItem = row;
+    std::optional<CGraphContextMenu::Menu> menu = CGraphContextMenu::MenuFor(m_doc, row);
+    if (!menu)
+        return;
+    const int id = CGraphContextMenu::Track(*menu, this, viewport()->mapToGlobal(QPoint(p.x, p.y)));
+    if (id != 0 && m_editCommand)
+        m_editCommand(id);
 }
 
 bool CGraphView::OnKeyDown(int key)

@@ -41,6 +41,13 @@ public:
     void SetKeypadPaneQuery(std::function<CKeypadDlg*()> query) { m_keypadPane = std::move(query); }
     // Runs when a study-list row is double-clicked, to edit the item GetHitItem names.
     void SetModifyCommand(std::function<void()> command) { m_modify = std::move(command); }
+    // Runs the command chosen from a study-list row's menu on the item GetHitItem names.
+    void SetEditCommand(std::function<void(int id)> command) { m_editCommand = std::move(command); }
+    // Runs when the plot is right-clicked while a margin is shown, with the current clicked.
+    void SetMarginCurrentCommand(std::function<void(double current)> command)
+    {
+        m_marginCurrentCommand = std::move(command);
+    }
     int GetHitItem() const { return m_nHitItem; }
     // The study window's active pane moved to or away from the graph.
     void OnActivateView(bool activate);
@@ -65,6 +72,7 @@ private:
     void OnMouseMove(CPoint p, bool leftButtonDown);
     void OnLButtonUp();
     void OnLButtonDblClk(CPoint p);
+    void OnRButtonDown(CPoint p);
     // True when the key was one the graph answers.
     bool OnKeyDown(int key);
     void FocusKeypad();
@@ -89,5 +97,7 @@ private:
     std::function<bool()> m_isEditingSetting;
     std::function<CKeypadDlg*()> m_keypadPane;
     std::function<void()> m_modify;
+    std::function<void(int id)> m_editCommand;
+    std::function<void(double current)> m_marginCurrentCommand;
     int m_nHitItem = 0;
 };

@@ -18,6 +18,8 @@
 #include <QCoreApplication>
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QAction>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -221,3 +223,47 @@ TEST_F(StartupTest, AnUpdateAsksToCloseButAnUnsavedStudyKeepsTheProgramOpen)
 }
 
 } // namespace
+
+// The main window's commands reach the active study, and its tool bar
+// follows the study's state.
+TEST_F(StartupTest, StudyCommandsReachTheActiveStudyAndTheirButtonsFollowIt)
+{
+    Start start = Run({"--library", SELVANE_DEMO_LIBRARY});
+    ASSERT_TRUE(start.runs);
+    CMainFrame& frame = *start.app->GetMainFrame();
+    CMainDoc& study = *start.app->GetDocManager()->GetActiveDocument();
+    EXPECT_TRUE(frame.OnCommand(32786)); // Zoom
+    EXPECT_EQ(study.m_nGraphMode, 1);
+    auto action = [&frame](int id) { return frame.findChild<QAction*>(QString::number(id)); };
+    EXPECT_TRUE(action(32830)->isChecked());
+    EXPECT_FALSE(action(32829)->isChecked());
+    study.m_bLocked = 1;
+    QTest::qWait(300);
+    EXPECT_FALSE(action(32785)->isEnabled());
+    EXPECT_FALSE(action(32783)->isEnabled());
+}
+
+TEST_F(StartupTest, AStudyWindowBringsItsMenusAndTheLastOneTakesThemAway)
+{
+    Start start = Run({"--library", SELVANE_DEMO_LIBRARY});
+    ASSERT_TRUE(start.runs);
+    CMainFrame& frame = *start.app->GetMainFrame();
+    auto titles = [&frame] {
+        QStringList texts;
+        for (QAction* menu : frame.menuBar()->actions())
+            texts << menu->text();
+        return texts;
+    };
+    EXPECT_EQ(titles(), (QStringList{"&File", "&Edit", "&View", "&Support", "&Help"}));
+    QAction* grid = frame.findChild<QAction*>("32828");
+    ASSERT_NE(grid, nullptr);
+    CMainDoc& study = *start.app->GetDocManager()->GetActiveDocument();
+    const BYTE before = study.m_bGrid;
+    grid->trigger();
+    EXPECT_NE(study.m_bGrid, before);
+    EXPECT_EQ(grid->isChecked(), study.m_bGrid != 0);
+    start.app->GetDocManager()->CloseAllDocuments();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(titles(), (QStringList{"&File", "&View", "&Support", "&Help"}));
+    EXPECT_EQ(frame.findChild<QAction*>("32828"), nullptr);
+}

@@ -1,0 +1,38 @@
+// Where the main window's commands go once the file commands have had
+// theirs: the active study's commands first, then the application's and the
+// maker's. It also keeps the menu and tool-bar commands enabled and checked
+// as the active study says, as often as idle time would.
+#pragma once
+
+#include "app/AppCommands.h"
+#include "app/CommandState.h"
+#include "app/DocumentCommands.h"
+#include "app/SupportCommands.h"
+
+#include <optional>
+
+class CMainDoc;
+class CSelvaneApp;
+class CSettingsStore;
+
+class CCommandRouter {
+public:
+    CCommandRouter(CSelvaneApp& app, const CSettingsStore& settings);
+
+    // False for a command that nobody here carries out.
+    bool OnCommand(int id);
+    // None for a command whose state is somebody else's.
+    std::optional<CCommandState> GetCommandState(int id) const;
+    // Brings every command of the main window up to date.
+    void UpdateCommandStates() const;
+    // Starts the regular updates.
+    void StartUpdates();
+
+private:
+    CMainDoc* ActiveStudy() const;
+    CDocumentCommands::Services DocumentServices(CMainDoc& study) const;
+    CAppCommands::Services AppServices() const;
+
+    CSelvaneApp& m_app;
+    CSupportCommands m_support;
+};

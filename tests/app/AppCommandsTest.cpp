@@ -1,0 +1,170 @@
+#include "app/AppCommands.h"
+
+#include "app/StudyCommandFixture.h"
+#include "framework/File.h"
+#include "study/CableMaster.h"
+#include "study/DeviceInstance.h"
+#include "study/SelvanePD.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+using app_test::StudyCommandTest;
+
+class AppCommandsTest : public StudyCommandTest {
+protected:
+    AppCommandsTest()
+    {
+        std::filesystem::create_directories(folder);
+        services.programFolder = "/opt/selvane/";
+        services.importFile = (folder / "discrimination.dat").string();
+        services.open = [this](const std::string& path) {
+            opened.push_back(path);
+            return openResult;
+        };
+        services.activeStudy = [this] { return study; };
+        services.endProgram = [this] { ++ends; };
+    }
+    ~AppCommandsTest() override { std::filesystem::remove_all(folder); }
+
+    CCableMaster ReadBack() const
+    {
+        CCableMaster container;
+        CFile file(services.importFile, CFile::modeRead);
+        container.Load(file);
+        return container;
+    }
+
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("app-commands-" + std::to_string(::getpid()));
+    CAppCommands::Services services;
+    std::vector<std::string> opened;
+    CLauncher::Result openResult = CLauncher::Result::Opened;
+    CMainDoc* study = &doc;
+    int ends = 0;
+};
+
+TEST_F(AppCommandsTest, SaveHandsEveryDeviceBackInStudyOrder)
+{
+    doc.GetDeviceAt(1)->m_nDravelinkId = 7;
+    doc.GetDeviceAt(3)->m_nDravelinkId = 9;
+    std::ofstream(services.importFile) << std::string(10000, 'x'); // a longer earlier file
+    CAppCommands(services).OnCommand(CAppCommands::kSaveDeviceSettings);
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(messages.Texts().empty());
+    CCableMaster container = ReadBack();
+    ASSERT_EQ(container.m_Elements.GetSize(), 2u);
+    std::vector<std::pair<int, std::string>> records;
+    for (const CObArray::Element& element : container.m_Elements) {
+        auto& record = dynamic_cast<CSelvanePD&>(*element);
+        ASSERT_EQ(record.m_DeviceInstances.GetSize(), 1u);
+        records.emplace_back(record.m_nId,
+                             dynamic_cast<CDeviceInstance&>(*record.m_DeviceInstances.GetAt(0)).m_strReference);
+    }
+    EXPECT_EQ(records, (std::vector<std::pair<int, std::string>>{{7, "Q1"}, {9, "Q2"}}));
+    EXPECT_EQ(doc.CountDevices(), 2);
+}
+
+TEST_F(AppCommandsTest, WithoutAStudyNothingIsWrittenAndTheProgramStillEnds)
+{
+    std::ofstream(services.importFile) << "earlier";
+    study = nullptr;
+    CAppCommands(services).OnCommand(CAppCommands::kSaveDeviceSettings);
+    EXPECT_EQ(ends, 1);
+    std::ifstream in(services.importFile);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "earlier");
+}
+
+TEST_F(AppCommandsTest, DiscardAndAStudyWithoutDevicesWriteAnEmptyContainer)
+{
+    CAppCommands(services).OnCommand(CAppCommands::kDiscardDeviceSettings);
+    EXPECT_EQ(ReadBack().m_Elements.GetSize(), 0u);
+    doc.m_items.RemoveAt(3);
+    doc.m_items.RemoveAt(1);
+    CAppCommands(services).OnCommand(CAppCommands::kSaveDeviceSettings);
+    EXPECT_EQ(ReadBack().m_Elements.GetSize(), 0u);
+    EXPECT_EQ(ends, 2);
+}
+
+TEST_F(AppCommandsTest, AnUnwritableFileIsToldAndTheProgramStillEnds)
+{
+    services.importFile = (folder / "missing" / "discrimination.dat").string();
+    CAppCommands(services).OnCommand(CAppCommands::kSaveDeviceSettings);
+    CAppCommands(services).OnCommand(CAppCommands::kDiscardDeviceSettings);
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>(2, CAppCommands::kDravelinkFailure));
+    EXPECT_EQ(ends, 2);
+}
+
+TEST_F(AppCommandsTest, ManualFailuresAreTold)
+{
+    struct Case {
+        CLauncher::Result result;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {CLauncher::Result::Opened, {}},
+        {CLauncher::Result::NoHandler, {"Acrobat Reader not available"}},
+        {CLauncher::Result::NotStarted, {"Acrobat Reader not available"}},
+        {CLauncher::Result::NotFound, {"Could not open Manual due to unknown error"}},
+        {CLauncher::Result::Failed, {"Could not open Manual due to unknown error"}},
+    };
+    for (const Case& c : cases) {
+        MessageBoxRecorder recorder;
+        openResult = c.result;
+        CAppCommands(services).OnCommand(CAppCommands::kViewManual);
+        EXPECT_EQ(recorder.Texts(), c.texts);
+    }
+    EXPECT_EQ(opened.back(), "/opt/selvane/Selvane.pdf");
+}
+
+TEST_F(AppCommandsTest, HelpAndWebPages)
+{
+    std::vector<std::pair<std::string, bool>> pages;
+    services.openWebPage = [&](const std::string& address, bool withQuery) { pages.emplace_back(address, withQuery); };
+    CAppCommands commands(services);
+    for (int id : {57666, 57667, 57671, CAppCommands::kFaq})
+        EXPECT_TRUE(commands.OnCommand(id));
+    EXPECT_EQ(opened, std::vector<std::string>(4, "/opt/selvane/Selvane.chm"));
+    for (int id : {CAppCommands::kTechnicalSupport, CAppCommands::kWebSite, CAppCommands::kWebSiteButton})
+        commands.OnCommand(id);
+    EXPECT_EQ(pages, (std::vector<std::pair<std::string, bool>>{{CAppCommands::kSupportAddress, true},
+                                                                {CAppCommands::kWebSiteAddress, false},
+                                                                {CAppCommands::kWebSiteAddress, false}}));
+    EXPECT_FALSE(commands.OnCommand(57672));
+}
+
+TEST_F(AppCommandsTest, UpdateCheckRunsOnlyOnCheckNowAndClosesOnlyWhenAsked)
+{
+    struct Case {
+        int dialogAnswer;
+        int checkAnswer;
+        int checks;
+        int closes;
+    };
+    const Case cases[] = {{CAppCommands::kCheckNow, CAppCommands::kCloseForUpdate, 1, 1},
+                          {CAppCommands::kCheckNow, 0, 1, 0},
+                          {1, CAppCommands::kCloseForUpdate, 0, 0},
+                          {2, CAppCommands::kCloseForUpdate, 0, 0}};
+    for (const Case& c : cases) {
+        int checks = 0;
+        int closes = 0;
+        services.runCheckForUpdatesDialog = [&] { return c.dialogAnswer; };
+        services.checkForUpdates = [&] {
+            ++checks;
+            return c.checkAnswer;
+        };
+        services.closeForUpdate = [&] { ++closes; };
+        CAppCommands(services).OnCommand(CAppCommands::kCheckForUpdates);
+        EXPECT_EQ(checks, c.checks) << c.dialogAnswer << "/" << c.checkAnswer;
+        EXPECT_EQ(closes, c.closes) << c.dialogAnswer << "/" << c.checkAnswer;
+    }
+    bool disabled = true;
+    services.isUpdateNotificationDisabled = [&] { return disabled; };
+    EXPECT_FALSE(CAppCommands(services).GetCommandState(CAppCommands::kCheckForUpdates)->enabled);
+    disabled = false;
+    EXPECT_TRUE(CAppCommands(services).GetCommandState(CAppCommands::kCheckForUpdates)->enabled);
+}
+
+} // namespace
