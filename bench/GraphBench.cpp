@@ -18,7 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -84,6 +84,9 @@ void FullDrawGraph(benchmark::State& state)
         GraphPaintResult result = CGraphPainter(study.doc, view).DrawGraph(dc, GraphPaintOptions{});
         benchmark::DoNotOptimize(result);
     }
+    // Saved to compare the pixels of one paint with another's.
+    if (const char* path = std::getenv("SELVANE_BENCH_PNG"))
+        image.save(path);
 }
 BENCHMARK(FullDrawGraph)->Unit(benchmark::kMillisecond);
 

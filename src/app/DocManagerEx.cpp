@@ -5,6 +5,7 @@
 #include "app/StudyChild.h"
 #include "dialogs/DialogRunner.h"
 #include "study/MainDoc.h"
+#include "views/3WaySplitterFrame.h"
 
 #include <QFileDialog>
 
@@ -218,8 +219,7 @@ CMainDoc* CDocManagerEx::AddChild(std::unique_ptr<CMainDoc> doc)
     auto* child = new CStudyChild(std::move(doc), m_frame);
     m_frame.GetMdiClient().addSubWindow(child);
     child->resize(kChildWidth, kChildHeight);
-    child->show();
-    m_frame.GetMdiClient().setActiveSubWindow(child);
+    child->GetStudyFrame().ActivateFrame();
     return added;
 }
 

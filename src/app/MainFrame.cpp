@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <iterator>
 #include <map>
 
 namespace {
@@ -258,6 +259,35 @@ void CMainFrame::MirrorCombos(CStudyCombos& combos)
     Mirror(*m_deviceCombo, combos.device);
     Mirror(*m_analysisTypeCombo, combos.analysisType);
     Mirror(*m_baseCombo, combos.voltageBase);
+}
+
+void CMainFrame::ResetCombos()
+{
+    m_combos = nullptr;
+    for (QComboBox* box : {m_deviceCombo, m_analysisTypeCombo, m_baseCombo}) {
+        const QSignalBlocker blocker(box);
+        box->clear();
+    }
+}
+
+void CMainFrame::EnableCommand(int id, bool enabled)
+{
+    for (QAction* action : findChildren<QAction*>(IdName(id)))
+        action->setEnabled(enabled);
+}
+
+void CMainFrame::DeleteStudyMenu(int position)
+{
+    static const char* const kStudyMenus[] = {"&File", "&Edit", "&View", "&Window", "&Support", "&Help"};
+    if (position < 0 || position >= static_cast<int>(std::size(kStudyMenus)))
+        return;
+    const QString title = QString::fromLatin1(kStudyMenus[position]);
+    for (QAction* menu : menuBar()->actions()) {
+        if (menu->text() == title) {
+            menuBar()->removeAction(menu);
+            return;
+        }
+    }
 }
 
 QComboBox* CMainFrame::GetCombo(int id) const

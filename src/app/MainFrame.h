@@ -4,6 +4,8 @@
 // one handler, which sends them on to the application or the active study.
 #pragma once
 
+#include "views/StudyFrameHost.h"
+
 #include <QMainWindow>
 
 #include <functional>
@@ -17,7 +19,7 @@ class QLabel;
 class QMenu;
 class QToolBar;
 
-class CMainFrame : public QMainWindow {
+class CMainFrame : public QMainWindow, public CStudyFrameHost {
 public:
     // Tool bars, by resource number.
     static constexpr int kFileBar = 128;
@@ -56,13 +58,18 @@ public:
     // Sends the command on: the frame's own, else the handler's.
     bool OnCommand(int id);
 
-    void SetCursorReadout(const std::string& text);
+    void SetCursorReadout(const std::string& text) override;
     const std::string& GetCursorReadout() const { return m_strCursorReadout; }
 
     // Shows the lines and selections of the study's combo boxes; a selection
     // the user makes goes back into them and then to the handler as the
     // combo box's id.
-    void MirrorCombos(CStudyCombos& combos);
+    void MirrorCombos(CStudyCombos& combos) override;
+    void ResetCombos() override;
+    // Every menu entry and tool-bar button of the command.
+    void EnableCommand(int id, bool enabled) override;
+    // The main window's menu bar holds the study menus that exist here.
+    void DeleteStudyMenu(int position) override;
 
     CMdiClient& GetMdiClient() const { return *m_mdiClient; }
     QComboBox* GetCombo(int id) const;

@@ -2,32 +2,34 @@
 
 #include "app/MainFrame.h"
 #include "app/MdiClient.h"
+#include "app/SelvaneApp.h"
 #include "study/MainDoc.h"
-#include "views/GraphView.h"
+#include "views/3WaySplitterFrame.h"
 
 #include <QCloseEvent>
 
 CStudyChild::CStudyChild(std::unique_ptr<CMainDoc> doc, CMainFrame& frame)
-    : m_doc(std::move(doc)), m_frame(frame), m_graphView(new CGraphView(*m_doc))
+    : m_doc(std::move(doc)), m_frame(frame),
+      m_studyFrame(new C3WaySplitterFrame(*m_doc, frame,
+                                          CSelvaneApp::Get() ? CSelvaneApp::Get()->m_strDeviceLibraryFolder : ""))
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWidget(m_graphView);
-    m_graphView->SetCursorReadoutSink([this](const std::string& text) { m_frame.SetCursorReadout(text); });
-    m_graphView->SetActiveFrameQuery([this] { return m_frame.GetMdiClient().activeSubWindow() == this; });
+    setWidget(m_studyFrame);
     m_doc->AddView(this);
-    connect(this, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates before, Qt::WindowStates now) {
-        if (now.testFlag(Qt::WindowActive) && !before.testFlag(Qt::WindowActive))
-            OnActivated();
-    });
     ShowTitle();
 }
 
-// The graph view leaves the study as it goes, so it must go first.
+// The views leave the study as they go, so they must go first.
 CStudyChild::~CStudyChild()
 {
     disconnect(this, nullptr, this, nullptr);
     m_doc->RemoveView(this);
-    delete m_graphView;
+    delete m_studyFrame;
+}
+
+CGraphView& CStudyChild::GetGraphView() const
+{
+    return *m_studyFrame->GetGraphView();
 }
 
 void CStudyChild::OnUpdate(CDocument&, View*, intptr_t, CObject*)
@@ -50,14 +52,6 @@ void CStudyChild::closeEvent(QCloseEvent* event)
         return;
     }
     QMdiSubWindow::closeEvent(event);
-}
-
-// The combo boxes serve every study; the active one fills them.
-void CStudyChild::OnActivated()
-{
-    m_doc->FillAnalysisTypeCombo();
-    m_doc->SelectCurrentDevice();
-    m_frame.MirrorCombos(m_doc->GetCombos());
 }
 
 void CStudyChild::ShowTitle()

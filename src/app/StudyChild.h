@@ -1,6 +1,6 @@
-// A study's window inside the main window: for now it shows the study's
-// graph. It owns its study, keeps the main window's combo boxes and cursor
-// read-out in step with it, and asks to save a changed study before closing.
+// A study's window inside the main window, showing the study in its three
+// panes. It owns its study, keeps the window title in step with it, and asks
+// to save a changed study before closing.
 #pragma once
 
 #include "framework/Document.h"
@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class C3WaySplitterFrame;
 class CGraphView;
 class CMainDoc;
 class CMainFrame;
@@ -19,7 +20,8 @@ public:
     ~CStudyChild() override;
 
     CMainDoc& GetDocument() const { return *m_doc; }
-    CGraphView& GetGraphView() const { return *m_graphView; }
+    C3WaySplitterFrame& GetStudyFrame() const { return *m_studyFrame; }
+    CGraphView& GetGraphView() const;
 
     void OnUpdate(CDocument& document, View* sender, intptr_t hint, CObject* hintObject) override;
     // Closes without asking about changes.
@@ -29,11 +31,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void OnActivated();
     void ShowTitle();
 
     std::unique_ptr<CMainDoc> m_doc;
     CMainFrame& m_frame;
-    CGraphView* m_graphView;
+    C3WaySplitterFrame* m_studyFrame;
     bool m_bDiscarding = false;
 };

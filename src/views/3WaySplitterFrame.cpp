@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -149,13 +150,16 @@ void C3WaySplitterFrame::ActivateFrame(int showCommand)
 {
     if (showCommand == kDefaultShow)
         showCommand = kShowMaximised;
-    QWidget* window = SubWindow() ? static_cast<QWidget*>(SubWindow()) : this;
+    QMdiSubWindow* sub = SubWindow();
+    if (sub)
+        RemoveSystemMenu(*sub);
+    QWidget* window = sub ? static_cast<QWidget*>(sub) : this;
     switch (showCommand) {
     case kShowMaximised: window->showMaximized(); break;
     case kShowMinimised: window->showMinimized(); break;
     default: window->showNormal(); break;
     }
-    if (QMdiSubWindow* sub = SubWindow(); sub && sub->mdiArea())
+    if (sub && sub->mdiArea())
         sub->mdiArea()->setActiveSubWindow(sub);
     if (m_bMenuAdjusted)
         return;
@@ -177,10 +181,19 @@ void C3WaySplitterFrame::OnMDIActivate(bool activated)
         m_host.EnableCommand(kFilePrint, OnUpdateFilePrint());
         return;
     }
+    // Whether another study window takes over is known only once the
+    // switch is over; a window that closes is gone by then.
     QMdiSubWindow* sub = SubWindow();
     QMdiArea* area = sub ? sub->mdiArea() : nullptr;
-    if (!area || !area->currentSubWindow() || area->currentSubWindow() == sub)
+    if (!area) {
         m_host.ResetCombos();
+        return;
+    }
+    CStudyFrameHost* host = &m_host;
+    QTimer::singleShot(0, area, [area, host] {
+        if (!area->currentSubWindow())
+            host->ResetCombos();
+    });
 }
 
 bool C3WaySplitterFrame::event(QEvent* event)
@@ -192,20 +205,27 @@ bool C3WaySplitterFrame::event(QEvent* event)
     return QWidget::event(event);
 }
 
-// In the adjust-settings mode the study window has no system menu and no
-// close box: the study is closed only by handing its settings back.
 void C3WaySplitterFrame::OnCreate(QMdiSubWindow& window)
 {
-    if (g_bAdjustSettingsMode) {
-        window.setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowMinMaxButtonsHint);
-    }
+    RemoveSystemMenu(window);
     connect(&window, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates before, Qt::WindowStates now) {
         const bool was = before.testFlag(Qt::WindowActive);
         const bool is = now.testFlag(Qt::WindowActive);
         if (was != is)
             OnMDIActivate(is);
     });
+}
+
+// In the adjust-settings mode the study window has no system menu and no
+// close box: the study is closed only by handing its settings back. The
+// area resets the flags when it takes the window in, so they are applied
+// again when the window is shown.
+void C3WaySplitterFrame::RemoveSystemMenu(QMdiSubWindow& window)
+{
+    constexpr Qt::WindowFlags kAdjustModeFlags =
+        Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint;
+    if (g_bAdjustSettingsMode && window.windowFlags() != kAdjustModeFlags)
+        window.setWindowFlags(kAdjustModeFlags);
 }
 
 void C3WaySplitterFrame::SetActiveView(QWidget* view)

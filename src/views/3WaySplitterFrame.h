@@ -79,6 +79,7 @@ private:
     void LayoutPanes();
     void RecalcLayout();
     void OnCreate(QMdiSubWindow& window);
+    static void RemoveSystemMenu(QMdiSubWindow& window);
     void OnFocusChanged(QWidget* now);
     QMdiSubWindow* SubWindow() const;
     bool IsMinimised() const;

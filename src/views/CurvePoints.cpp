@@ -65,9 +65,22 @@ std::vector<double> CCurvePoints::SampleCurrents(const CGraphLayout& layout, dou
     return currents;
 }
 
-CPoint CCurvePoints::SamplePoint(const CGraphLayout& layout, double current, double time)
+std::vector<int> CCurvePoints::SampleColumns(const CGraphLayout& layout, const std::vector<double>& currents,
+                                             double ratio)
 {
-    return CPoint{std::max(0, layout.CurrentToX(current)), std::max(0, layout.TimeToY(time))};
+    std::vector<int> columns(currents.size());
+    for (size_t i = 0; i < currents.size(); ++i)
+        columns[i] = std::max(0, layout.CurrentToX(ratio * currents[i]));
+    return columns;
+}
+
+std::vector<CPoint> CCurvePoints::SamplePoints(const CGraphLayout& layout, const std::vector<int>& columns,
+                                               const std::vector<double>& times)
+{
+    std::vector<CPoint> points(std::min(columns.size(), times.size()));
+    for (size_t i = 0; i < points.size(); ++i)
+        points[i] = CPoint{columns[i], std::max(0, layout.TimeToY(times[i]))};
+    return points;
 }
 
 std::vector<CPoint> CCurvePoints::BuildLine(const std::vector<CPoint>& samples, int clipBottom)

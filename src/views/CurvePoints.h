@@ -14,8 +14,13 @@ public:
     // The currents of the pixel columns from the lowest curve current to 1 MA.
     // Empty when the layout cannot be drawn.
     static std::vector<double> SampleCurrents(const CGraphLayout& layout, double lowestCurrent);
-    // A sample as a point, both coordinates raised to 0 when negative.
-    static CPoint SamplePoint(const CGraphLayout& layout, double current, double time);
+    // The pixel columns of the sampled currents times a voltage ratio, raised
+    // to 0 when negative.
+    static std::vector<int> SampleColumns(const CGraphLayout& layout, const std::vector<double>& currents,
+                                          double ratio);
+    // The samples as points on those columns, the rows raised to 0 when negative.
+    static std::vector<CPoint> SamplePoints(const CGraphLayout& layout, const std::vector<int>& columns,
+                                            const std::vector<double>& times);
 
     static std::vector<CPoint> BuildLine(const std::vector<CPoint>& samples, int clipBottom);
     // Along the first edge with rising current and back along the second; each

@@ -16,6 +16,7 @@
 #include "views/StudyList.h"
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -40,6 +41,29 @@ bool FindSettingValue(const CDeviceInstance& device, const char* name, double& v
     value = variable->m_dValue;
     return true;
 }
+
+// Devices at one voltage share the pixel columns of their samples, which
+// cost a logarithm each.
+class ColumnCache {
+public:
+    ColumnCache(const CGraphLayout& layout, const std::vector<double>& currents)
+        : m_layout(layout), m_currents(currents)
+    {
+    }
+
+    const std::vector<int>& For(double ratio)
+    {
+        auto found = m_columns.find(ratio);
+        if (found == m_columns.end())
+            found = m_columns.emplace(ratio, CCurvePoints::SampleColumns(m_layout, m_currents, ratio)).first;
+        return found->second;
+    }
+
+private:
+    const CGraphLayout& m_layout;
+    const std::vector<double>& m_currents;
+    std::map<double, std::vector<int>> m_columns;
+};
 
 } // namespace
 
@@ -142,10 +166,11 @@ void CGraphPainter::DrawRegions(CDC& dc, const CTransformerInstance* transformer
     }
 }
 
-bool CGraphPainter::BuildCurves(CDC& dc, const std::vector<double>& currents, std::vector<DeviceCurve>& curves,
-                                int& failed)
+bool CGraphPainter::BuildCurves(CDC& dc, const std::vector<double>& currents, bool skipFailed,
+                                std::vector<DeviceCurve>& curves, GraphPaintResult& result)
 {
     const CGraphLayout& l = m_state.layout;
+    ColumnCache columnsByRatio(l, currents);
     for (size_t k = 0; k < m_doc.m_items.GetSize(); ++k) {
         auto device = std::dynamic_pointer_cast<CDeviceInstance>(m_doc.m_items.GetAt(k));
         int first = -1;
@@ -154,8 +179,12 @@ bool CGraphPainter::BuildCurves(CDC& dc, const std::vector<double>& currents, st
             continue;
         bool band = first >= 0 && second >= 0 && m_doc.m_bToleranceBands;
         std::optional<CurveTimes> times = CCurveEvaluator::Evaluate(*device, currents, first, band ? second : -1);
+        if (!times && skipFailed) {
+            result.skippedItems.push_back(static_cast<int>(k));
+            continue;
+        }
         if (!times) {
-            failed = static_cast<int>(k);
+            result.failedItem = static_cast<int>(k);
             return false;
         }
         DeviceCurve curve;
@@ -164,13 +193,8 @@ bool CGraphPainter::BuildCurves(CDC& dc, const std::vector<double>& currents, st
         bool fullRange = m_doc.m_bNoLimitCurve || (curve.item == m_doc.m_nSelected && !dc.IsPrinting());
         curve.clip = GetCurveClipRect(*device, fullRange);
         curve.style = GetCurveStyle(GetCurveStyleIndex(m_doc, curve.item), m_state.colourOutput);
-        double ratio = VoltageRatio(*device);
-        auto toPoints = [&](const std::vector<double>& t) {
-            std::vector<CPoint> points(t.size());
-            for (size_t i = 0; i < t.size(); ++i)
-                points[i] = CCurvePoints::SamplePoint(l, ratio * currents[i], t[i]);
-            return points;
-        };
+        const std::vector<int>& columns = columnsByRatio.For(VoltageRatio(*device));
+        auto toPoints = [&](const std::vector<double>& t) { return CCurvePoints::SamplePoints(l, columns, t); };
         curve.points = band ? CCurvePoints::BuildBand(toPoints(times->first), toPoints(times->second), curve.clip.top)
                             : CCurvePoints::BuildLine(toPoints(times->first), curve.clip.bottom);
         curves.push_back(std::move(curve));
@@ -251,7 +275,7 @@ GraphPaintResult CGraphPainter::DrawGraph(CDC& dc, const GraphPaintOptions& opti
     std::optional<MarginOutcome> margin = annotations.DrawMargins(dc);
     dc.SetTextColor(kBlack);
     std::vector<DeviceCurve> curves;
-    if (!BuildCurves(dc, currents, curves, result.failedItem))
+    if (!BuildCurves(dc, currents, options.skipFailedDevices, curves, result))
         return result;
     PaintCurves(dc, curves, scale);
     if (printing)

@@ -30,12 +30,17 @@ struct GraphPaintOptions {
     bool activeFrame = false;    // the study's window is the active one: refresh the device list
     bool colourPrinter = true;   // on paper
     bool editingSetting = false; // a keypad setting row has the focus
+    // On paper a device whose formula fails is left out and the rest drawn,
+    // since a page cannot be painted again once the device is gone.
+    bool skipFailedDevices = false;
     COleDateTime now;
 };
 
 struct GraphPaintResult {
     // The item whose formula failed; painting stopped there. -1 when none.
     int failedItem = -1;
+    // The devices left out under skipFailedDevices, in study order.
+    std::vector<int> skippedItems;
 };
 
 class CGraphPainter {
@@ -63,7 +68,8 @@ private:
     const CTransformerInstance* TransformerAfterSelected() const;
     bool FeedsMotorThroughCables() const;
     void DrawRegions(CDC& dc, const CTransformerInstance* transformer, double scale) const;
-    bool BuildCurves(CDC& dc, const std::vector<double>& currents, std::vector<DeviceCurve>& curves, int& failed);
+    bool BuildCurves(CDC& dc, const std::vector<double>& currents, bool skipFailed, std::vector<DeviceCurve>& curves,
+                     GraphPaintResult& result);
     void PaintCurves(CDC& dc, const std::vector<DeviceCurve>& curves, double scale) const;
     void PaintCurve(CDC& dc, const DeviceCurve& curve, int width, bool fill) const;
     double VoltageRatio(const CDeviceInstance& device) const;

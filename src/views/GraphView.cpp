@@ -4,6 +4,7 @@
 #include "study/AdjustSettingsMode.h"
 #include "study/DeviceInstance.h"
 #include "study/MainDoc.h"
+#include "views/FormulaFailureCapture.h"
 #include "views/GraphAnnotations.h"
 #include "views/GraphNavigation.h"
 #include "views/KeypadCtrlGroup.h"
@@ -21,30 +22,6 @@
 #include <QTimer>
 
 namespace {
-
-// Collects the formula failures of one paint, so that no dialog opens while
-// the graph is painted; they are shown once the paint is over.
-class FailureCapture {
-public:
-    FailureCapture()
-        : m_previous(SetFormulaReporter([this](const FormulaFailure& f) { m_failures.push_back(f); }))
-    {
-    }
-    ~FailureCapture() { SetFormulaReporter(m_previous); }
-    FailureCapture(const FailureCapture&) = delete;
-    FailureCapture& operator=(const FailureCapture&) = delete;
-
-    std::optional<FormulaFailure> Last() const
-    {
-        if (m_failures.empty())
-            return std::nullopt;
-        return m_failures.back();
-    }
-
-private:
-    FormulaReporter m_previous;
-    std::vector<FormulaFailure> m_failures;
-};
 
 CPoint PointOf(const QMouseEvent& event)
 {
@@ -106,7 +83,7 @@ void CGraphView::paintEvent(QPaintEvent*)
     painter.fillRect(viewport()->rect(), Qt::white);
     DeviceCaps caps{logicalDpiX(), logicalDpiY(), viewport()->width(), viewport()->height(), false};
     CPainterDC dc(painter, caps);
-    FailureCapture capture;
+    CFormulaFailureCapture capture;
     GraphPaintResult result = DrawGraph(dc);
     painter.end();
     UpdateScrollBar();

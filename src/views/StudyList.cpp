@@ -198,6 +198,12 @@ std::pair<int, int> CStudyList::CountSettingLines(const CDeviceInstance& device,
     return {lines, longest};
 }
 
+int CStudyList::PrintedSettingRows(const CDeviceInstance& device, int analysisType)
+{
+    auto [lines, longest] = CountSettingLines(device, analysisType);
+    return std::max(lines, longest);
+}
+
 int CStudyList::MeasurePrintedNotes(const CMainDoc& doc, CDC& dc)
 {
     if (!doc.m_bPrintNotes || doc.m_strNotes.empty())
@@ -234,7 +240,7 @@ DeviceTablePages CStudyList::PaginateDeviceTable(const CMainDoc& doc, CDC& dc)
             continue;
         if (p.pageStarts.empty())
             p.pageStarts.push_back(static_cast<int>(i));
-        int lines = CountSettingLines(*device, doc.m_nAnalysisType).first;
+        int lines = PrintedSettingRows(*device, doc.m_nAnalysisType);
         int capacity = p.pages == 1 ? p.linesFirstPage : p.linesPerPage;
         // A first block too long for every page is printed on the first page
         // rather than after an empty one; one that fits a following page goes there.

@@ -41,6 +41,10 @@ public:
 
     // (lines, longest group) of a device's settings in the printed table.
     static std::pair<int, int> CountSettingLines(const CDeviceInstance& device, int analysisType);
+    // The rows a device's settings take in the printed table below its device
+    // line. Each group prints as a column, so a group longer than the number
+    // of groups needs more rows than there are lines.
+    static int PrintedSettingRows(const CDeviceInstance& device, int analysisType);
     // On the printer: the project notes, when printed, take lines of the first page.
     static DeviceTablePages PaginateDeviceTable(const CMainDoc& doc, CDC& dc);
 

@@ -58,8 +58,11 @@ TEST(CurvePoints, SamplesRunFromTheLowestCurrentToOneMegaampere)
     EXPECT_DOUBLE_EQ(overcurrent.back(), 1e6);
     EXPECT_EQ(CCurvePoints::SampleCurrents(layout, 0.01).size(), 547u + 181u);
 
-    EXPECT_EQ(CCurvePoints::SamplePoint(layout, 10.0, 0.1), (CPoint{136, 486}));
-    EXPECT_EQ(CCurvePoints::SamplePoint(layout, 10.0, 1e9), (CPoint{136, 0}));
+    std::vector<int> columns = CCurvePoints::SampleColumns(layout, {10.0, 1.0, 1e-9}, 1.0);
+    EXPECT_EQ(columns, (std::vector<int>{136, 45, 0}));
+    EXPECT_EQ(CCurvePoints::SampleColumns(layout, {1.0}, 10.0), (std::vector<int>{136}));
+    EXPECT_EQ(CCurvePoints::SamplePoints(layout, columns, {0.1, 1e9, 0.1}),
+              (Points{{136, 486}, {45, 0}, {0, 486}}));
 
     CRecordingDC tiny(DeviceCaps{96, 96, 40, 40, false});
     layout.Calculate(tiny, 1.0, settings, 0);

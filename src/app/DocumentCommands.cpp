@@ -1,0 +1,283 @@
+#include "app/DocumentCommands.h"
+
+#include "app/ItemEditor.h"
+#include "dialogs/AdditionalInfoDlg.h"
+#include "dialogs/DeviceSelectionDlg.h"
+#include "dialogs/DialogRunner.h"
+#include "dialogs/DisplayParametersCommand.h"
+#include "dialogs/GradingMarginCommand.h"
+#include "dialogs/ProjectDetailsDlg.h"
+#include "study/DeviceInstance.h"
+#include "study/GeneratorInstance.h"
+#include "study/MainDoc.h"
+#include "study/SourceInstance.h"
+#include "study/StudyCombos.h"
+
+namespace {
+
+constexpr int kGraphModes = 4;
+constexpr int kEarthFaultOffsetX = -2;
+constexpr int kDataContent = 0;
+constexpr int kInformationContent = 1;
+constexpr const char* kDateFormat = "%x %X";
+
+// The study's project texts with the dialog members that edit them.
+struct ProjectText {
+    std::string CMainDoc::*study;
+    std::string CProjectDetailsDlg::*dialog;
+};
+
+const ProjectText kProjectTexts[] = {
+    {&CMainDoc::m_strTitle, &CProjectDetailsDlg::m_strTitle},
+    {&CMainDoc::m_strProjectRef, &CProjectDetailsDlg::m_strProjectRef},
+    {&CMainDoc::m_strRevision, &CProjectDetailsDlg::m_strRevision},
+    {&CMainDoc::m_strJobID, &CProjectDetailsDlg::m_strJobID},
+    {&CMainDoc::m_strEngineer, &CProjectDetailsDlg::m_strEngineer},
+    {&CMainDoc::m_strModifiedBy, &CProjectDetailsDlg::m_strModifiedBy},
+    {&CMainDoc::m_strNotes, &CProjectDetailsDlg::m_strNotes},
+};
+
+std::string ShownDate(const COleDateTime& date)
+{
+    return date.GetStatus() == COleDateTime::valid ? date.Format(kDateFormat) : std::string();
+}
+
+CCommandState Checked(bool checked)
+{
+    return {true, checked};
+}
+
+CCommandState Enabled(bool enabled)
+{
+    return {enabled, false};
+}
+
+bool ShowsInformation(const CMainDoc& doc, int content)
+{
+    return doc.m_nPaneLayout == CDocumentCommands::kInformationShown && doc.m_nInfoContent == content;
+}
+
+CCommandState DeviceInformationState(const CMainDoc& doc)
+{
+    std::shared_ptr<CDeviceInstance> device = doc.GetSelectedDevice();
+    return {device && device->m_bHasInformation != 0, ShowsInformation(doc, kInformationContent)};
+}
+
+} // namespace
+
+CDocumentCommands::CDocumentCommands(CMainDoc& doc, Services services) : m_doc(doc), m_services(std::move(services))
+{
+}
+
+bool CDocumentCommands::OnCommand(int id)
+{
+    switch (id) {
+    case kSource: OnSource(); break;
+    case kDelete: OnDeleteDevice(); break;
+    case kAdd: OnAddDevice(); break;
+    case kZoom: OnZoom(); break;
+    case kDisplayDeviceInformation: OnDisplayDeviceInformation(); break;
+    case kSelectDevice: OnSelectDeviceChange(); break;
+    case kBase: OnBaseChange(); break;
+    case kAnalysisType: OnAnalysisTypeChange(); break;
+    case kNormalView: SetPaneLayout(kNormalLayout, kDataContent); break;
+    case kMaximiseCurves: SetPaneLayout(kCurvesMaximised, kDataContent); break;
+    case kDeviceInformation: SetPaneLayout(kInformationShown, kInformationContent); break;
+    case kDeviceData:
+    case kDisplayDeviceData: SetPaneLayout(kInformationShown, kDataContent); break;
+    case kProjectDetails: OnEditProjectDetails(); break;
+    case kGrid: Toggle(m_doc.m_bGrid); break;
+    case kNormalGraph: SetGraphMode(0, true); break;
+    case kExpandGraph: SetGraphMode(1, true); break;
+    case kExpandGraphToFit: SetGraphMode(1, false); break;
+    case kZoomBy1_5: SetGraphMode(2, false); break;
+    case kNormalGraphMenu: SetGraphMode(0, false); break;
+    case kZoomBy3: SetGraphMode(3, false); break;
+    case kGradingMargin: CGradingMarginCommand::Run(m_doc); break;
+    case kDisplayParameters: CDisplayParametersCommand::Run(m_doc); break;
+    case kUnlockStudy: m_doc.m_bLocked = 0; break;
+    case kNominalCurves: SetToleranceBands(false); break;
+    case kToleranceBands: SetToleranceBands(true); break;
+    case kDisableLimitCurve: Toggle(m_doc.m_bNoLimitCurve); break;
+    case kSendMailRecipient:
+        if (m_services.sendMailRecipient)
+            m_services.sendMailRecipient(m_doc);
+        break;
+    case kSendMailSupport:
+        if (m_services.sendMailSupport)
+            m_services.sendMailSupport(m_doc);
+        break;
+    default: return false;
+    }
+    return true;
+}
+
+std::optional<CCommandState> CDocumentCommands::GetCommandState(CMainDoc& doc, int id)
+{
+    switch (id) {
+    case kSource:
+    case kZoom:
+    case kProjectDetails:
+    case kSendMailRecipient:
+    case kSendMailSupport:
+    case kDisplayParameters: return CCommandState{};
+    case kDelete: return Enabled(!doc.m_bLocked);
+    case kAdd: return Enabled(!doc.m_bLocked && doc.CountMotors() == 0 && doc.CountLoads() == 0);
+    case kDisplayDeviceInformation:
+    case kDeviceInformation: return DeviceInformationState(doc);
+    case kNormalView: return Checked(doc.m_nPaneLayout == kNormalLayout);
+    case kMaximiseCurves: return Checked(doc.m_nPaneLayout == kCurvesMaximised);
+    case kDeviceData:
+    case kDisplayDeviceData: return Checked(ShowsInformation(doc, kDataContent));
+    case kGrid: return Checked(doc.m_bGrid != 0);
+    case kNormalGraph:
+    case kNormalGraphMenu: return Checked(doc.m_nGraphMode == 0);
+    case kExpandGraph:
+    case kExpandGraphToFit: return Checked(doc.m_nGraphMode == 1);
+    case kZoomBy1_5: return Checked(doc.m_nGraphMode == 2);
+    case kZoomBy3: return Checked(doc.m_nGraphMode == 3);
+    case kGradingMargin: return CCommandState{CGradingMarginCommand::UpdateEnabled(doc), doc.m_bMarginShown != 0};
+    case kUnlockStudy: return Enabled(doc.m_bLocked != 0);
+    case kNominalCurves: return Checked(!doc.m_bToleranceBands);
+    case kToleranceBands: return Checked(doc.m_bToleranceBands != 0);
+    case kDisableLimitCurve: return Checked(doc.m_bNoLimitCurve != 0);
+    default: return std::nullopt;
+    }
+}
+
+void CDocumentCommands::OnSource()
+{
+    if (m_doc.m_items.IsEmpty())
+        return;
+    CObject* supply = m_doc.m_items.GetAt(0).get();
+    bool accepted = false;
+    if (auto* source = dynamic_cast<CSourceInstance*>(supply))
+        accepted = CItemEditor::EditSource(*source, m_services.parent);
+    else if (auto* generator = dynamic_cast<CGeneratorInstance*>(supply))
+        accepted = CItemEditor::EditGenerator(*generator, m_services.parent);
+    if (!accepted)
+        return;
+    m_doc.FillDeviceCombo();
+    Update();
+}
+
+void CDocumentCommands::OnDeleteDevice()
+{
+    if (!m_doc.m_bLocked && m_doc.GetSelectedDevice())
+        m_doc.DeleteItem(m_doc.m_nSelected);
+}
+
+void CDocumentCommands::OnAddDevice()
+{
+    if (m_doc.m_bLocked)
+        return;
+    CDeviceSelectionDlg dlg(&m_doc, m_services.libraryFolder, m_services.parent);
+    dlg.m_nMode = CDeviceSelectionDlg::kModeAdd;
+    dlg.m_nIndex = -1;
+    dlg.DoModal();
+}
+
+void CDocumentCommands::OnZoom()
+{
+    m_doc.m_nGraphMode = (m_doc.m_nGraphMode + 1) % kGraphModes;
+    Update();
+}
+
+void CDocumentCommands::OnDisplayDeviceInformation()
+{
+    CAdditionalInfoDlg dlg(&m_doc, m_services.libraryFolder, m_services.parent);
+    RunModalDialog(dlg);
+}
+
+void CDocumentCommands::OnEditProjectDetails()
+{
+    CProjectDetailsDlg dlg(m_services.parent);
+    for (const ProjectText& text : kProjectTexts)
+        dlg.*text.dialog = m_doc.*text.study;
+    dlg.m_bPrintNotes = m_doc.m_bPrintNotes;
+    dlg.m_strCreated = ShownDate(m_doc.m_dtCreated);
+    dlg.m_strLastSaved = ShownDate(m_doc.m_dtSaved);
+    if (dlg.DoModal() != QDialog::Accepted)
+        return;
+    for (const ProjectText& text : kProjectTexts)
+        m_doc.*text.study = dlg.*text.dialog;
+    m_doc.m_bPrintNotes = dlg.m_bPrintNotes != 0 ? 1 : 0;
+    Update();
+}
+
+void CDocumentCommands::OnSelectDeviceChange()
+{
+    const CComboModel& devices = m_doc.GetCombos().device;
+    if (devices.GetCurSel() == CComboModel::kNone)
+        return;
+    const auto selected = static_cast<int32_t>(devices.GetItemData(devices.GetCurSel()));
+    if (selected == m_doc.m_nSelected)
+        return;
+    m_doc.m_nSelected = selected;
+    Update();
+}
+
+void CDocumentCommands::OnBaseChange()
+{
+    const int line = m_doc.GetCombos().voltageBase.GetCurSel();
+    if (line == CComboModel::kNone || line == m_doc.m_nVoltageBase)
+        return;
+    m_doc.m_nVoltageBase = line;
+    m_doc.m_bMarginShown = 0;
+    Update();
+}
+
+void CDocumentCommands::OnAnalysisTypeChange()
+{
+    const CComboModel& types = m_doc.GetCombos().analysisType;
+    if (types.GetCurSel() == CComboModel::kNone)
+        return;
+    const auto type = static_cast<int32_t>(types.GetItemData(types.GetCurSel()));
+    if (type == m_doc.m_nAnalysisType)
+        return;
+    m_doc.m_nAnalysisType = type;
+    m_doc.m_nGraphMode = 0;
+    m_doc.m_nOffsetX = type == CMainDoc::kEarthFault ? kEarthFaultOffsetX : 0;
+    m_doc.m_nOffsetY = 0;
+    m_doc.m_bMarginShown = 0;
+    Update();
+}
+
+void CDocumentCommands::SetGraphMode(int mode, bool updateOnlyOnChange)
+{
+    const bool changed = m_doc.m_nGraphMode != mode;
+    m_doc.m_nGraphMode = mode;
+    if (changed || !updateOnlyOnChange)
+        Update();
+}
+
+void CDocumentCommands::SetPaneLayout(int layout, int infoContent)
+{
+    if (m_doc.m_nPaneLayout != layout) {
+        m_doc.m_nPaneLayout = layout;
+        if (m_services.arrangePanes)
+            m_services.arrangePanes(layout);
+    }
+    m_doc.m_nInfoContent = infoContent;
+    Update();
+}
+
+void CDocumentCommands::SetToleranceBands(bool bands)
+{
+    const BYTE value = bands ? 1 : 0;
+    if (m_doc.m_bToleranceBands == value)
+        return;
+    m_doc.m_bToleranceBands = value;
+    Update();
+}
+
+void CDocumentCommands::Toggle(unsigned char& flag)
+{
+    flag = flag ? 0 : 1;
+    Update();
+}
+
+void CDocumentCommands::Update()
+{
+    m_doc.UpdateAllViews(nullptr);
+}

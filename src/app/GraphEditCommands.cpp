@@ -1,0 +1,314 @@
+#include "app/GraphEditCommands.h"
+
+#include "app/ItemEditor.h"
+#include "app/LastSavedSettings.h"
+#include "dialogs/AddGenericBreakerDlg.h"
+#include "dialogs/DeviceSelectionDlg.h"
+#include "dialogs/DialogRunner.h"
+#include "dialogs/GradingMarginDlg.h"
+#include "dialogs/RenameDlg.h"
+#include "framework/Exception.h"
+#include "framework/MessageBox.h"
+#include "framework/StringUtil.h"
+#include "library/Device.h"
+#include "study/DeviceInstance.h"
+#include "study/DeviceLoader.h"
+#include "study/GeneratorInstance.h"
+#include "study/MainDoc.h"
+#include "study/MotorInstance.h"
+#include "study/SourceInstance.h"
+#include "study/TransformerInstance.h"
+#include "views/GraphContextMenu.h"
+
+#include <QApplication>
+#include <QWidget>
+
+namespace {
+
+constexpr int32_t kNewTransformerWinding = 0x40000;
+
+// The reference an item is renamed by, with the dialog that renames its kind.
+struct Renaming {
+    const CRenameDlg::Kind* kind;
+    std::string* reference;
+};
+
+std::optional<Renaming> RenamingOf(CObject* item)
+{
+    if (auto* device = dynamic_cast<CDeviceInstance*>(item))
+        return Renaming{&CRenameDlg::kDevice, &device->m_strReference};
+    if (auto* source = dynamic_cast<CSourceInstance*>(item))
+        return Renaming{&CRenameDlg::kSource, &source->m_strReference};
+    if (auto* transformer = dynamic_cast<CTransformerInstance*>(item))
+        return Renaming{&CRenameDlg::kTransformer, &transformer->m_strReference};
+    if (auto* generator = dynamic_cast<CGeneratorInstance*>(item))
+        return Renaming{&CRenameDlg::kGenerator, &generator->m_strReference};
+    if (auto* motor = dynamic_cast<CMotorInstance*>(item))
+        return Renaming{&CRenameDlg::kMotor, &motor->m_strReference};
+    return std::nullopt;
+}
+
+// The supply that takes the place of the other kind, under the same
+// reference with its kind's word changed.
+template <class To, class From>
+std::shared_ptr<To> SwapSupply(const From& from, std::string_view fromWord, std::string_view toWord)
+{
+    auto to = std::make_shared<To>();
+    to->m_strReference = ReplaceAll(from.m_strReference, fromWord, toWord);
+    to->m_dVoltage = from.m_dVoltage;
+    to->m_dPscc = from.m_dPscc;
+    return to;
+}
+
+// The fault currents typed for a device are the study's, not the library's:
+// they stay when the device is built again.
+struct FaultCurrents {
+    double pscc;
+    double ief;
+};
+
+void RestoreFaultCurrents(const CMainDoc& doc, int n, const FaultCurrents& currents)
+{
+    if (std::shared_ptr<CDeviceInstance> device = doc.GetDeviceAt(n)) {
+        device->m_dPscc = currents.pscc;
+        device->m_dIef = currents.ief;
+    }
+}
+
+} // namespace
+
+CGraphEditCommands::CGraphEditCommands(CMainDoc& doc, std::string libraryFolder, QWidget* parent)
+    : m_doc(doc), m_strLibraryFolder(std::move(libraryFolder)), m_parent(parent)
+{
+}
+
+bool CGraphEditCommands::OnCommand(int id, int n)
+{
+    switch (id) {
+    case CGraphContextMenu::kAddDevice: OnAddDevice(n); break;
+    case CGraphContextMenu::kAddTransformer: OnAddTransformer(n); break;
+    case CGraphContextMenu::kDelete: OnDelete(n); break;
+    case CGraphContextMenu::kModify: OnModify(n); break;
+    case CGraphContextMenu::kRename: OnRename(n); break;
+    case CGraphContextMenu::kReplace: OnReplace(n); break;
+    case CGraphContextMenu::kAddGenericBreaker: OnAddGenericBreaker(n); break;
+    case CGraphContextMenu::kAddMotor: OnAddMotor(n); break;
+    case CGraphContextMenu::kDefaultSettings: OnDefaultSettings(n); break;
+    case CGraphContextMenu::kLastSavedSettings: OnLastSavedSettings(n); break;
+    default: return false;
+    }
+    return true;
+}
+
+// Cancel leaves the margin where it was.
+void CGraphEditCommands::OnPlotRightClick(double current)
+{
+    CGradingMarginDlg dlg(current, m_parent);
+    if (RunModalDialog(dlg) != QDialog::Accepted)
+        return;
+    m_doc.m_dMarginCurrent = dlg.m_dCurrent;
+    m_doc.UpdateAllViews(nullptr);
+}
+
+bool CGraphEditCommands::IsItem(int n) const
+{
+    return n >= 0 && static_cast<size_t>(n) < m_doc.m_items.GetSize();
+}
+
+void CGraphEditCommands::Finish(const std::string* selectName)
+{
+    if (selectName)
+        m_doc.FillDeviceCombo(*selectName);
+    else
+        m_doc.FillDeviceCombo();
+    m_doc.m_bMarginShown = 0;
+    m_doc.UpdateAllViews(nullptr);
+}
+
+void CGraphEditCommands::OnAddDevice(int n)
+{
+    if (!IsItem(n))
+        return;
+    CDeviceSelectionDlg dlg(&m_doc, m_strLibraryFolder, m_parent);
+    dlg.m_nMode = CDeviceSelectionDlg::kModeAdd;
+    dlg.m_nIndex = n;
+    dlg.DoModal();
+    Finish();
+}
+
+void CGraphEditCommands::OnAddTransformer(int n)
+{
+    if (!IsItem(n))
+        return;
+    auto transformer = std::make_shared<CTransformerInstance>();
+    transformer->m_strReference = m_doc.MakeUniqueName("Transformer");
+    // The walk brings the voltage reaching the new transformer up to date.
+    m_doc.FillDeviceCombo();
+    transformer->m_dPrimaryVoltage = m_doc.GetSupplyVoltage(n + 1);
+    transformer->m_nWinding = kNewTransformerWinding;
+    if (!CItemEditor::EditTransformer(*transformer, m_parent))
+        return;
+    m_doc.InsertTransformerItem(transformer, n);
+    Finish();
+}
+
+void CGraphEditCommands::OnDelete(int n)
+{
+    if (!IsItem(n))
+        return;
+    CObject* item = m_doc.m_items.GetAt(static_cast<size_t>(n)).get();
+    if (dynamic_cast<CDeviceInstance*>(item)) {
+        // The settings form must not write into a device that is going.
+        if (QWidget* focus = QApplication::focusWidget())
+            focus->clearFocus();
+        m_doc.m_nSelected = -1;
+        m_doc.DeleteItem(n);
+    } else if (dynamic_cast<CTransformerInstance*>(item) || dynamic_cast<CMotorInstance*>(item)) {
+        m_doc.RemoveItem(n);
+    }
+}
+
+void CGraphEditCommands::OnModify(int n)
+{
+    if (!IsItem(n))
+        return;
+    CObject* item = m_doc.m_items.GetAt(static_cast<size_t>(n)).get();
+    if (auto* source = dynamic_cast<CSourceInstance*>(item))
+        CItemEditor::EditSource(*source, m_parent);
+    else if (auto* generator = dynamic_cast<CGeneratorInstance*>(item))
+        CItemEditor::EditGenerator(*generator, m_parent);
+    else if (auto* transformer = dynamic_cast<CTransformerInstance*>(item))
+        CItemEditor::EditTransformer(*transformer, m_parent);
+    else if (auto* device = dynamic_cast<CDeviceInstance*>(item))
+        CItemEditor::EditDevice(*device, m_parent);
+    else if (auto* motor = dynamic_cast<CMotorInstance*>(item))
+        CItemEditor::EditMotor(*motor, m_doc.GetSupplyVoltage(n + 1), m_parent);
+    Finish();
+}
+
+void CGraphEditCommands::OnRename(int n)
+{
+    if (!IsItem(n))
+        return;
+    CObject* item = m_doc.m_items.GetAt(static_cast<size_t>(n)).get();
+    std::optional<Renaming> renaming = RenamingOf(item);
+    if (!renaming)
+        return;
+    CRenameDlg dlg(*renaming->kind, m_parent);
+    dlg.m_strReference = *renaming->reference;
+    if (dlg.DoModal() != QDialog::Accepted || dlg.m_strReference == *renaming->reference)
+        return;
+    *renaming->reference = dlg.m_strReference;
+    const bool isDevice = dynamic_cast<CDeviceInstance*>(item) != nullptr;
+    Finish(isDevice ? &dlg.m_strReference : nullptr);
+}
+
+void CGraphEditCommands::OnReplace(int n)
+{
+    if (!IsItem(n))
+        return;
+    if (m_doc.GetDeviceAt(n))
+        ReplaceDevice(n);
+    else
+        ReplaceSupply(n);
+}
+
+void CGraphEditCommands::ReplaceDevice(int n)
+{
+    std::shared_ptr<CDeviceInstance> device = m_doc.GetDeviceAt(n);
+    const FaultCurrents currents{device->m_dPscc, device->m_dIef};
+    CDeviceSelectionDlg dlg(&m_doc, m_strLibraryFolder, m_parent);
+    dlg.m_nMode = CDeviceSelectionDlg::kModeReplace;
+    dlg.m_nIndex = n;
+    dlg.DoModal();
+    RestoreFaultCurrents(m_doc, n, currents);
+    Finish();
+}
+
+// The supply is always the first item.
+void CGraphEditCommands::ReplaceSupply(int n)
+{
+    CObject* item = m_doc.m_items.GetAt(static_cast<size_t>(n)).get();
+    std::shared_ptr<CObject> replacement;
+    if (auto* source = dynamic_cast<CSourceInstance*>(item))
+        replacement = SwapSupply<CGeneratorInstance>(*source, "Source", "Generator");
+    else if (auto* generator = dynamic_cast<CGeneratorInstance*>(item))
+        replacement = SwapSupply<CSourceInstance>(*generator, "Generator", "Source");
+    else
+        return;
+    m_doc.m_items.RemoveAt(static_cast<size_t>(n));
+    m_doc.m_items.InsertAt(0, std::move(replacement));
+    Finish();
+}
+
+void CGraphEditCommands::OnAddGenericBreaker(int n)
+{
+    std::shared_ptr<CDeviceInstance> relay = m_doc.GetDeviceAt(n);
+    if (!relay)
+        return;
+    CAddGenericBreakerDlg dlg(m_parent);
+    const int voltage = m_doc.GetSupplyVoltage(n + 1);
+    dlg.m_nRatedVoltage = voltage;
+    dlg.m_nVoltage1 = voltage;
+    if (dlg.DoModal() == QDialog::Accepted) {
+        // Ahead of the relay's own records, so the relay is no longer one
+        // that lacks a breaker.
+        relay->m_Devices.InsertAt(0, CDevice::CreateGenericBreaker(dlg.GetGenericBreaker(),
+                                                                   COleDateTime::GetCurrentTime()));
+    }
+    Finish();
+}
+
+void CGraphEditCommands::OnAddMotor(int n)
+{
+    if (!IsItem(n) || static_cast<size_t>(n) + 1 != m_doc.m_items.GetSize())
+        return;
+    auto motor = std::make_shared<CMotorInstance>();
+    motor->m_strReference = m_doc.MakeUniqueName("Motor");
+    m_doc.FillDeviceCombo();
+    if (CItemEditor::EditMotor(*motor, m_doc.GetSupplyVoltage(n + 1), m_parent))
+        m_doc.InsertMotorItem(motor);
+}
+
+void CGraphEditCommands::OnDefaultSettings(int n)
+{
+    std::shared_ptr<CDeviceInstance> device = m_doc.GetDeviceAt(n);
+    if (!device)
+        return;
+    const FaultCurrents currents{device->m_dPscc, device->m_dIef};
+    const std::string family = device->m_strFamily;
+    const CFamilyEntry entry = device->m_FamilyEntry;
+    try {
+        CDeviceLoader(m_doc, m_strLibraryFolder).ReplaceDevice(entry, family, n);
+    } catch (const CException& error) {
+        AfxMessageBox(error.GetErrorMessage(), MB_OK | MB_ICONSTOP);
+    }
+    RestoreFaultCurrents(m_doc, n, currents);
+    Finish();
+}
+
+void CGraphEditCommands::OnLastSavedSettings(int n)
+{
+    std::shared_ptr<CDeviceInstance> device = m_doc.GetDeviceAt(n);
+    if (!device || m_doc.GetPathName().empty())
+        return;
+    std::optional<std::shared_ptr<CDeviceInstance>> saved =
+        CLastSavedSettings::ReadDevice(m_doc.GetPathName(), device->m_strReference);
+    if (!saved)
+        return;
+    if (*saved) {
+        // The link to Dravelink's record is the device's identity, not a
+        // setting: the study file does not keep it.
+        (*saved)->m_nDravelinkId = device->m_nDravelinkId;
+        m_doc.m_nSelected = -1;
+        m_doc.UpdateAllViews(nullptr);
+        m_doc.m_items.SetAt(static_cast<size_t>(n), *saved);
+        device->ReleaseDeviceData();
+        m_doc.m_nSelected = n;
+        m_doc.UpdateAllViews(nullptr);
+        // The refill keeps the restored device selected.
+        Finish(&(*saved)->m_strReference);
+        return;
+    }
+    Finish();
+}

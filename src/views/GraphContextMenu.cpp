@@ -1,0 +1,98 @@
+#include "views/GraphContextMenu.h"
+
+#include "study/DeviceInstance.h"
+#include "study/GeneratorInstance.h"
+#include "study/MainDoc.h"
+#include "study/MotorInstance.h"
+#include "study/SourceInstance.h"
+#include "study/TransformerInstance.h"
+
+#include <QMenu>
+
+namespace {
+
+using Entry = CGraphContextMenu::Entry;
+using Menu = CGraphContextMenu::Menu;
+
+const Entry kSeparator{};
+const Entry kDelete{CGraphContextMenu::kDelete, "Delete"};
+const Entry kModify{CGraphContextMenu::kModify, "Modify"};
+const Entry kReplace{CGraphContextMenu::kReplace, "Replace"};
+const Entry kRename{CGraphContextMenu::kRename, "Rename"};
+const Entry kDefaultSettings{CGraphContextMenu::kDefaultSettings, "Default Settings"};
+const Entry kLastSavedSettings{CGraphContextMenu::kLastSavedSettings, "Last Saved Settings"};
+const Entry kAddGenericBreaker{CGraphContextMenu::kAddGenericBreaker, "Add Generic Breaker"};
+const Entry kAddDevice{CGraphContextMenu::kAddDevice, "Add Device"};
+const Entry kAddMotor{CGraphContextMenu::kAddMotor, "Add Motor"};
+const Entry kAddTransformer{CGraphContextMenu::kAddTransformer, "Add Transformer"};
+const Entry kReplaceWithGenerator{CGraphContextMenu::kReplace, "Replace with Generator"};
+const Entry kReplaceWithSource{CGraphContextMenu::kReplace, "Replace with Source"};
+
+std::optional<Menu> MenuOfItem(const CObject* item)
+{
+    if (auto* device = dynamic_cast<const CDeviceInstance*>(item)) {
+        if (device->IsRelay())
+            return Menu{155,
+                        {kDelete, kModify, kReplace, kRename, kSeparator, kDefaultSettings, kLastSavedSettings,
+                         kSeparator, kAddGenericBreaker, kSeparator, kAddDevice, kAddMotor, kAddTransformer}};
+        return Menu{149,
+                    {kDelete, kModify, kReplace, kRename, kSeparator, kDefaultSettings, kLastSavedSettings, kSeparator,
+                     kAddDevice, kAddMotor, kAddTransformer}};
+    }
+    if (dynamic_cast<const CSourceInstance*>(item))
+        return Menu{151,
+                    {kModify, kRename, kSeparator, kAddDevice, kAddMotor, kAddTransformer, kSeparator,
+                     kReplaceWithGenerator}};
+    if (dynamic_cast<const CTransformerInstance*>(item))
+        return Menu{152, {kDelete, kModify, kRename, kSeparator, kAddDevice, kAddMotor, kAddTransformer}};
+    if (dynamic_cast<const CGeneratorInstance*>(item))
+        return Menu{153,
+                    {kModify, kRename, kSeparator, kAddDevice, kAddMotor, kAddTransformer, kSeparator,
+                     kReplaceWithSource}};
+    if (dynamic_cast<const CMotorInstance*>(item))
+        return Menu{154, {kDelete, kModify, kRename}};
+    return std::nullopt;
+}
+
+void Disable(Menu& menu, int id)
+{
+    for (Entry& entry : menu.entries) {
+        if (entry.id == id)
+            entry.enabled = false;
+    }
+}
+
+} // namespace
+
+std::optional<CGraphContextMenu::Menu> CGraphContextMenu::MenuFor(const CMainDoc& doc, int row)
+{
+    if (row < 0 || static_cast<size_t>(row) >= doc.m_items.GetSize())
+        return std::nullopt;
+    std::optional<Menu> menu = MenuOfItem(doc.m_items.GetAt(static_cast<size_t>(row)).get());
+    if (!menu)
+        return std::nullopt;
+    // Settings are read back from the study's own file.
+    if (doc.GetPathName().empty())
+        Disable(*menu, kLastSavedSettings);
+    // A study has one motor, at the end of the chain.
+    const bool lastRow = static_cast<size_t>(row) + 1 == doc.m_items.GetSize();
+    if (doc.CountMotors() != 0 || !lastRow)
+        Disable(*menu, kAddMotor);
+    return menu;
+}
+
+int CGraphContextMenu::Track(const Menu& menu, QWidget* owner, const QPoint& screenPosition)
+{
+    QMenu popup(owner);
+    for (const Entry& entry : menu.entries) {
+        if (entry.id == 0) {
+            popup.addSeparator();
+            continue;
+        }
+        QAction* action = popup.addAction(QString::fromStdString(entry.text));
+        action->setData(entry.id);
+        action->setEnabled(entry.enabled);
+    }
+    QAction* chosen = popup.exec(screenPosition);
+    return chosen ? chosen->data().toInt() : 0;
+}

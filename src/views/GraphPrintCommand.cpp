@@ -1,0 +1,137 @@
+#include "views/GraphPrintCommand.h"
+
+#include "study/DeviceInstance.h"
+#include "study/MainDoc.h"
+#include "views/FormulaFailureCapture.h"
+#include "views/GraphView.h"
+#include "views/PainterPrintTarget.h"
+#include "views/PrinterColour.h"
+
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QTimer>
+
+namespace {
+
+bool AskWithPrintDialog(QPrinter& printer, int pageCount, QWidget* parent)
+{
+    QPrintDialog dialog(&printer, parent);
+    dialog.setMinMax(1, pageCount);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+CGraphPrintCommand::PrinterQuery& InstalledQuery()
+{
+    static CGraphPrintCommand::PrinterQuery query = AskWithPrintDialog;
+    return query;
+}
+
+// Screen paints are held off while a job runs, so that they cannot change
+// what the job is printing.
+class PrintingFlag {
+public:
+    explicit PrintingFlag(CGraphView* view) : m_view(view)
+    {
+        if (m_view)
+            m_view->SetPrinting(true);
+    }
+    ~PrintingFlag()
+    {
+        if (m_view)
+            m_view->SetPrinting(false);
+    }
+    PrintingFlag(const PrintingFlag&) = delete;
+    PrintingFlag& operator=(const PrintingFlag&) = delete;
+
+private:
+    CGraphView* m_view;
+};
+
+} // namespace
+
+CGraphPrintCommand::PrinterQuery CGraphPrintCommand::SetPrinterQuery(PrinterQuery query)
+{
+    PrinterQuery previous = InstalledQuery();
+    InstalledQuery() = query ? std::move(query) : AskWithPrintDialog;
+    return previous;
+}
+
+bool CGraphPrintCommand::IsColour(const QPrinter& printer)
+{
+    PrinterColourInfo info;
+    info.bitsPerPixel = printer.depth();
+    info.settingsColour = printer.colorMode() == QPrinter::GrayScale ? 1 : 2;
+    return IsColourPrinter(info);
+}
+
+int CGraphPrintCommand::CountPages(QPrinter& printer)
+{
+    CPainterPrintTarget target(printer, IsColour(printer));
+    CGraphPrintJob job(m_doc, m_program);
+    return job.Begin(target.MeasuringDC());
+}
+
+bool CGraphPrintCommand::PrintOn(QPagedPaintDevice& device, bool colour, int fromPage, int toPage)
+{
+    CGraphPrintJob job(m_doc, m_program);
+    job.Prepare(COleDateTime::GetCurrentTime());
+    std::optional<FormulaFailure> failure;
+    bool printed = false;
+    {
+        PrintingFlag printing(m_view);
+        CFormulaFailureCapture capture;
+        CPainterPrintTarget target(device, colour);
+        printed = job.Run(target, fromPage, toPage);
+        failure = capture.Last();
+    }
+    if (job.FailedDevices().empty())
+        return printed;
+    auto devices = job.FailedDevices();
+    // The command may be gone by then; the view and its document are not,
+    // or the queued call is dropped with the view.
+    CMainDoc* doc = &m_doc;
+    CGraphView* view = m_view;
+    auto remove = [doc, view, devices, failure] {
+        if (failure)
+            ReportFormulaFailure(*failure);
+        if (view)
+            view->clearFocus();
+        doc->m_nSelected = -1;
+        for (const auto& device : devices)
+            for (size_t i = 0; i < doc->m_items.GetSize(); ++i)
+                if (doc->m_items.GetAt(i) == device) {
+                    doc->DeleteItem(static_cast<int>(i));
+                    break;
+                }
+    };
+    // The preview prints from inside its own drawing: the message and the
+    // removal wait until that is over.
+    if (m_view) {
+        QTimer::singleShot(0, m_view, remove);
+    } else {
+        remove();
+    }
+    return printed;
+}
+
+bool CGraphPrintCommand::Run(Kind kind, QWidget* parent)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (kind == Kind::printPreview) {
+        QPrintPreviewDialog preview(&printer, parent);
+        QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                         [this](QPrinter* p) { PrintOn(*p, IsColour(*p)); });
+        preview.exec();
+        return true;
+    }
+    if (kind == Kind::print) {
+        int pages = CountPages(printer);
+        if (!InstalledQuery()(printer, pages, parent))
+            return false;
+    }
+    int from = printer.printRange() == QPrinter::PageRange ? printer.fromPage() : 1;
+    int to = printer.printRange() == QPrinter::PageRange ? printer.toPage() : 0;
+    return PrintOn(printer, IsColour(printer), from, to);
+}

@@ -1,0 +1,201 @@
+#include "app/DocumentCommands.h"
+
+#include "app/StudyCommandFixture.h"
+#include "dialogs/DialogRunner.h"
+#include "dialogs/OffscreenApplication.h"
+#include "dialogs/SourceDlg.h"
+#include "study/LoadInstance.h"
+#include "study/MotorInstance.h"
+
+#include <QDialog>
+#include <QLineEdit>
+
+namespace {
+
+using app_test::StudyCommandTest;
+
+class DocumentCommandsTest : public StudyCommandTest {
+protected:
+    CDocumentCommands Commands()
+    {
+        CDocumentCommands::Services services;
+        services.arrangePanes = [this](int layout) { arranged.push_back(layout); };
+        return CDocumentCommands(doc, services);
+    }
+    CCommandState State(int id) { return *CDocumentCommands::GetCommandState(doc, id); }
+
+    std::vector<int> arranged;
+};
+
+// Some modes change the graph only when they differ; the menu's always redraw.
+TEST_F(DocumentCommandsTest, GraphModeCommands)
+{
+    struct Case {
+        int id;
+        int from;
+        int to;
+        int updates;
+    };
+    const Case cases[] = {
+        {CDocumentCommands::kZoom, 0, 1, 1},
+        {CDocumentCommands::kZoom, 3, 0, 1},
+        {CDocumentCommands::kNormalGraph, 0, 0, 0},
+        {CDocumentCommands::kNormalGraph, 2, 0, 1},
+        {CDocumentCommands::kExpandGraph, 1, 1, 0},
+        {CDocumentCommands::kExpandGraphToFit, 1, 1, 1},
+        {CDocumentCommands::kZoomBy1_5, 2, 2, 1},
+        {CDocumentCommands::kNormalGraphMenu, 0, 0, 1},
+        {CDocumentCommands::kZoomBy3, 0, 3, 1},
+    };
+    for (const Case& c : cases) {
+        doc.m_nGraphMode = c.from;
+        view.updates = 0;
+        EXPECT_TRUE(Commands().OnCommand(c.id));
+        EXPECT_EQ(doc.m_nGraphMode, c.to) << c.id << " from " << c.from;
+        EXPECT_EQ(view.updates, c.updates) << c.id << " from " << c.from;
+    }
+}
+
+TEST_F(DocumentCommandsTest, PaneLayoutsTellTheFrameOnlyOfAChange)
+{
+    CDocumentCommands commands = Commands();
+    commands.OnCommand(CDocumentCommands::kDeviceInformation);
+    EXPECT_EQ(doc.m_nPaneLayout, 2);
+    EXPECT_EQ(doc.m_nInfoContent, 1);
+    EXPECT_TRUE(State(CDocumentCommands::kDisplayDeviceInformation).checked);
+    commands.OnCommand(CDocumentCommands::kDeviceData);
+    EXPECT_EQ(doc.m_nInfoContent, 0);
+    EXPECT_TRUE(State(CDocumentCommands::kDisplayDeviceData).checked);
+    EXPECT_FALSE(State(CDocumentCommands::kDeviceInformation).checked);
+    commands.OnCommand(CDocumentCommands::kMaximiseCurves);
+    commands.OnCommand(CDocumentCommands::kMaximiseCurves);
+    commands.OnCommand(CDocumentCommands::kNormalView);
+    EXPECT_EQ(arranged, (std::vector<int>{2, 1, 0}));
+    EXPECT_TRUE(State(CDocumentCommands::kNormalView).checked);
+    EXPECT_FALSE(State(CDocumentCommands::kDeviceData).checked);
+}
+
+TEST_F(DocumentCommandsTest, AnalysisTypeResetsTheGraphAndTheMargin)
+{
+    doc.FillAnalysisTypeCombo();
+    doc.m_nGraphMode = 2;
+    doc.m_nOffsetY = 3;
+    doc.m_bMarginShown = 1;
+    combos.analysisType.SetCurSel(1);
+    Commands().OnCommand(CDocumentCommands::kAnalysisType);
+    EXPECT_EQ(doc.m_nAnalysisType, CMainDoc::kEarthFault);
+    EXPECT_EQ(doc.m_nGraphMode, 0);
+    EXPECT_EQ(doc.m_nOffsetX, -2);
+    EXPECT_EQ(doc.m_nOffsetY, 0);
+    EXPECT_EQ(doc.m_bMarginShown, 0);
+    combos.analysisType.SetCurSel(0);
+    Commands().OnCommand(CDocumentCommands::kAnalysisType);
+    EXPECT_EQ(doc.m_nOffsetX, 0);
+    view.updates = 0;
+    doc.m_nOffsetY = 3;
+    Commands().OnCommand(CDocumentCommands::kAnalysisType);
+    EXPECT_EQ(doc.m_nOffsetY, 3);
+    EXPECT_EQ(view.updates, 0);
+}
+
+TEST_F(DocumentCommandsTest, ChoosingTheSelectedDeviceAgainChangesNothing)
+{
+    combos.device.SetCurSel(1);
+    Commands().OnCommand(CDocumentCommands::kSelectDevice);
+    EXPECT_EQ(doc.m_nSelected, 3);
+    EXPECT_EQ(view.updates, 1);
+    Commands().OnCommand(CDocumentCommands::kSelectDevice);
+    EXPECT_EQ(view.updates, 1);
+}
+
+TEST_F(DocumentCommandsTest, BaseChangeClearsTheMarginOnlyForAnotherLine)
+{
+    ASSERT_EQ(combos.voltageBase.GetCount(), 2);
+    doc.m_bMarginShown = 1;
+    combos.voltageBase.SetCurSel(doc.m_nVoltageBase);
+    Commands().OnCommand(CDocumentCommands::kBase);
+    EXPECT_EQ(doc.m_bMarginShown, 1);
+    combos.voltageBase.SetCurSel(1 - doc.m_nVoltageBase);
+    Commands().OnCommand(CDocumentCommands::kBase);
+    EXPECT_EQ(doc.m_nVoltageBase, combos.voltageBase.GetCurSel());
+    EXPECT_EQ(doc.m_bMarginShown, 0);
+}
+
+TEST_F(DocumentCommandsTest, ToleranceBandsRedrawOnlyOnChange)
+{
+    CDocumentCommands commands = Commands();
+    commands.OnCommand(CDocumentCommands::kToleranceBands);
+    EXPECT_EQ(view.updates, 0);
+    commands.OnCommand(CDocumentCommands::kNominalCurves);
+    EXPECT_EQ(doc.m_bToleranceBands, 0);
+    EXPECT_EQ(view.updates, 1);
+    EXPECT_TRUE(State(CDocumentCommands::kNominalCurves).checked);
+    EXPECT_FALSE(State(CDocumentCommands::kToleranceBands).checked);
+}
+
+TEST_F(DocumentCommandsTest, AddAndDeleteFollowTheLockAndTheChain)
+{
+    EXPECT_TRUE(State(CDocumentCommands::kAdd).enabled);
+    EXPECT_FALSE(State(CDocumentCommands::kUnlockStudy).enabled);
+    doc.m_bLocked = 1;
+    EXPECT_FALSE(State(CDocumentCommands::kAdd).enabled);
+    EXPECT_FALSE(State(CDocumentCommands::kDelete).enabled);
+    EXPECT_TRUE(State(CDocumentCommands::kUnlockStudy).enabled);
+    doc.m_nSelected = 1;
+    Commands().OnCommand(CDocumentCommands::kDelete);
+    EXPECT_EQ(doc.m_items.GetSize(), 4u);
+    Commands().OnCommand(CDocumentCommands::kUnlockStudy);
+    EXPECT_EQ(doc.m_bLocked, 0);
+    EXPECT_EQ(view.updates, 0);
+    EXPECT_TRUE(State(CDocumentCommands::kAdd).enabled);
+    doc.m_items.Add(std::make_shared<CLoadInstance>());
+    EXPECT_FALSE(State(CDocumentCommands::kAdd).enabled);
+    doc.m_items.SetAt(4, std::make_shared<CMotorInstance>());
+    EXPECT_FALSE(State(CDocumentCommands::kAdd).enabled);
+}
+
+TEST_F(DocumentCommandsTest, DeleteRemovesOnlyASelectedDevice)
+{
+    doc.m_nSelected = 2; // the transformer
+    Commands().OnCommand(CDocumentCommands::kDelete);
+    EXPECT_EQ(doc.m_items.GetSize(), 4u);
+    doc.m_nSelected = 3;
+    Commands().OnCommand(CDocumentCommands::kDelete);
+    EXPECT_EQ(doc.m_items.GetSize(), 3u);
+    EXPECT_EQ(doc.FindDevice("Q2"), -1);
+}
+
+TEST_F(DocumentCommandsTest, TogglesAndTheirCheckMarks)
+{
+    for (int id : {CDocumentCommands::kGrid, CDocumentCommands::kDisableLimitCurve}) {
+        const bool before = State(id).checked;
+        Commands().OnCommand(id);
+        EXPECT_NE(State(id).checked, before) << id;
+    }
+    EXPECT_EQ(view.updates, 2);
+    EXPECT_FALSE(CDocumentCommands::GetCommandState(doc, 57600));
+    EXPECT_FALSE(Commands().OnCommand(57600));
+}
+
+TEST_F(DocumentCommandsTest, SourceDialogStoresOnlyOnOk)
+{
+    int answer = QDialog::Rejected;
+    DialogRunner previous = SetDialogRunner([&](QDialog& dialog) {
+        auto& dlg = dynamic_cast<CSourceDlg&>(dialog);
+        dlg.m_editVoltage->setText("415");
+        dlg.OnOK();
+        return answer == QDialog::Accepted ? dlg.result() : answer;
+    });
+    Commands().OnCommand(CDocumentCommands::kSource);
+    auto& source = dynamic_cast<CSourceInstance&>(*doc.m_items.GetAt(0));
+    EXPECT_EQ(source.m_dVoltage, 11000.0);
+    EXPECT_EQ(view.updates, 0);
+    answer = QDialog::Accepted;
+    Commands().OnCommand(CDocumentCommands::kSource);
+    SetDialogRunner(previous);
+    EXPECT_EQ(source.m_dVoltage, 415.0);
+    EXPECT_EQ(view.updates, 1);
+    EXPECT_EQ(doc.m_voltageLevels.front(), 415);
+}
+
+} // namespace
