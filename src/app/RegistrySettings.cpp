@@ -62,9 +62,9 @@ int ReadRegistryString(const CSettingsStore& store, const std::string& keyPath, 
 {
     CSettingValue found = CSettingValue::String({});
     const int result = store.ReadValue(HiveOf(keyPath), keyPath, name, found);
-    if (result == CSettingsStore::kNotFound)
-        return result;
-    if (result != CSettingsStore::kSuccess || !found.IsString())
+    if (result != CSettingsStore::kSuccess)
+        return result;  // the key could not be opened, or the value is missing
+    if (!found.IsString())
         return kWrongType;
     value = found.GetString();
     return CSettingsStore::kSuccess;

@@ -1,9 +1,9 @@
 // The machine-wide settings with an administrator's policy before the
 // installation's own value, and the user's profile of once-only notices.
-// Results keep the registry's numbers: 0 success, 2 not found, -1 a value of
-// the wrong type or any other failure; policy readers answer 2 (from the
-// policy), 1 (from the normal key), 0 (neither: the default) or -1 (failure:
-// the default). Nothing here throws.
+// Results keep the registry's numbers: 0 success, 2 not found, the store's
+// error when the key cannot be read, -1 a value of the wrong type; policy
+// readers answer 2 (from the policy), 1 (from the normal key), 0 (neither:
+// the default) or -1 (failure: the default). Nothing here throws.
 #pragma once
 
 #include <cstdint>

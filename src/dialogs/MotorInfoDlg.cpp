@@ -28,6 +28,7 @@
 namespace {
 
 constexpr double kWattsPerKilowatt = 1000.0;
+constexpr double kKilowattsPerWatt = 0.001;
 constexpr double kAny = std::numeric_limits<double>::max();
 
 // The profile fields of each long form.
@@ -235,7 +236,7 @@ double CMotorInfoDlg::RatedCurrent() const
 void CMotorInfoDlg::ShowFields()
 {
     CTextField::Show(*m_editReference, m_strReference, CItemFields::kNameLimit);
-    m_editRating->setText(Fixed("%.2f", m_dRating / kWattsPerKilowatt));
+    m_editRating->setText(Fixed("%.2f", m_dRating * kKilowattsPerWatt));
     m_editPowerFactor->setText(Fixed("%.3f", m_dPowerFactor));
     m_editEfficiency->setText(Fixed("%.3f", m_dEfficiency));
     m_editRatedCurrent->setText(Fixed("%.1f", RatedCurrent()));

@@ -59,6 +59,18 @@ TEST_F(RegistrySettingsTest, StringsWantStringValues)
     EXPECT_EQ(ReadRegistryString(store, "SOFTWARE\\Zelmar\\Nowhere", "N", text), 2);
 }
 
+// A key that cannot be opened answers with the reason, for strings as for numbers.
+TEST_F(RegistrySettingsTest, AnUnreadableKeyGivesItsError)
+{
+    Write("machine.reg", "[SOFTWARE\\Zelmar\\Selvane]\n\"N\"=dword:zz\n");
+    std::string text = "kept";
+    uint32_t number = 7;
+    EXPECT_EQ(ReadRegistryString(store, "SOFTWARE\\Zelmar\\Selvane", "N", text), CSettingsStore::kCorrupt);
+    EXPECT_EQ(ReadRegistryDword(store, "SOFTWARE\\Zelmar\\Selvane", "N", number), CSettingsStore::kCorrupt);
+    EXPECT_EQ(text, "kept");
+    EXPECT_EQ(number, 7u);
+}
+
 TEST_F(RegistrySettingsTest, ProfileValuesRoundTripAndDefault)
 {
     EXPECT_EQ(GetProfileInt(store, "ReportedMinSpecMem2008", 3), 3u);

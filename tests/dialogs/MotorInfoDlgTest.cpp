@@ -128,6 +128,21 @@ TEST_F(MotorDialog, ShowsTheRatedCurrentAtTheCallersVoltage)
     EXPECT_EQ(Edit(CMotorInfoDlg::kRatingId)->text(), "22.00");
 }
 
+// The rating is shown as watts times 0.001, whose last bit decides a
+// rating on the half of a two-decimal step.
+TEST_F(MotorDialog, RatingsShownInKilowattsToTwoDecimals)
+{
+    const struct {
+        double watts;
+        const char* shown;
+    } cases[] = {{11000.0, "11.00"}, {175.0, "0.18"}, {1005.0, "1.01"}, {1004.0, "1.00"}, {0.0, "0.00"}};
+    for (const auto& c : cases) {
+        dlg.m_dRating = c.watts;
+        dlg.OnInitDialog();
+        EXPECT_EQ(Edit(CMotorInfoDlg::kRatingId)->text(), c.shown) << c.watts;
+    }
+}
+
 TEST_F(MotorDialog, ARatedCurrentThatCannotBeComputedShowsZero)
 {
     dlg.m_dPowerFactor = 0.0;
