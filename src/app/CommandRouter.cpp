@@ -44,7 +44,7 @@ bool CCommandRouter::OnCommand(int id)
 {
     CMainDoc* study = ActiveStudy();
     const bool done = (study && CDocumentCommands(*study, DocumentServices(*study)).OnCommand(id)) ||
-                      m_support.OnCommand(id, m_app.GetMainFrame(), study) || CAppCommands(AppServices()).OnCommand(id);
+                      m_support.OnCommand(id, m_app.GetMainFrame()) || CAppCommands(AppServices()).OnCommand(id);
     if (done)
         UpdateCommandStates();
     return done;
@@ -108,10 +108,10 @@ CDocumentCommands::Services CCommandRouter::DocumentServices(CMainDoc& study) co
     const CSupportCommands& support = m_support;
     CMainFrame* owner = m_app.GetMainFrame();
     services.sendMailRecipient = [&support, owner](CMainDoc& doc) {
-        support.OnCommand(CSupportCommands::kSendMailRecipient, owner, &doc);
+        support.SendStudyByMail(doc, false, owner);
     };
     services.sendMailSupport = [&support, owner](CMainDoc& doc) {
-        support.OnCommand(CSupportCommands::kSendMailSupport, owner, &doc);
+        support.SendStudyByMail(doc, true, owner);
     };
     return services;
 }
