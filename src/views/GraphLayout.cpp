@@ -24,6 +24,21 @@ int64_t TruncatedOffset(double offset)
     return static_cast<int64_t>(std::clamp(offset, -2147483648.0, 2147483647.0));
 }
 
+// (log10(value) - lowDecade) * pixelsPerDecade + 0.5, to be truncated to a
+// pixel. The natural logarithm is much cheaper than log10 and agrees with it
+// to a few units in the last place, so its result is kept wherever that
+// cannot move the truncation; next to a pixel boundary log10 decides.
+double DecadeOffset(double value, double lowDecade, double pixelsPerDecade)
+{
+    constexpr double kLog10OfE = 0.43429448190325182765;
+    constexpr double kBoundaryMargin = 1e-6;
+    double cheap = (std::log(value) * kLog10OfE - lowDecade) * pixelsPerDecade + 0.5;
+    double fraction = std::abs(cheap - std::trunc(cheap));
+    if (std::abs(cheap) < 1e6 && fraction > kBoundaryMargin && fraction < 1.0 - kBoundaryMargin)
+        return cheap;
+    return (std::log10(value) - lowDecade) * pixelsPerDecade + 0.5;
+}
+
 } // namespace
 
 int OffsetPixel(int base, double offset)
@@ -113,14 +128,16 @@ void CGraphLayout::Calculate(const CDC& dc, double scale, AxisSettings& settings
 
 int CGraphLayout::CurrentToX(double current) const
 {
-    double u = current >= 1e-6 ? std::log10(current) : -6.0;
-    return OffsetPixel(m_nPlotLeft, (u - m_nLowCurrentDecade) * m_dDecadeWidth + 0.5);
+    double offset = current >= 1e-6 ? DecadeOffset(current, m_nLowCurrentDecade, m_dDecadeWidth)
+                                    : (-6.0 - m_nLowCurrentDecade) * m_dDecadeWidth + 0.5;
+    return OffsetPixel(m_nPlotLeft, offset);
 }
 
 int CGraphLayout::TimeToY(double time) const
 {
-    double v = time >= 1e-6 ? std::log10(100.0 * time) : -4.0;
-    return OffsetPixelBack(m_nPlotBottom, (v - m_nLowTimeDecade) * m_dDecadeHeight + 0.5);
+    double offset = time >= 1e-6 ? DecadeOffset(100.0 * time, m_nLowTimeDecade, m_dDecadeHeight)
+                                 : (-4.0 - m_nLowTimeDecade) * m_dDecadeHeight + 0.5;
+    return OffsetPixelBack(m_nPlotBottom, offset);
 }
 
 double CGraphLayout::XToCurrent(int x) const

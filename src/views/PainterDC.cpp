@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPolygon>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -122,8 +123,25 @@ void CPainterDC::ApplyFont()
     m_appliedFont = font;
 }
 
+// A one-pixel solid line along an axis covers the same pixels as a filled
+// rectangle from end to end, which the raster engine fills many times faster
+// than it steps along a line; the grid is made of such lines.
+bool CPainterDC::FillsAsRectangle(CPoint from, CPoint to) const
+{
+    const Pen& pen = GetPen();
+    bool onePixel = pen.cosmetic || pen.width <= 1;
+    return pen.style == PenStyle::Solid && onePixel && (from.x == to.x || from.y == to.y) &&
+           m_painter.worldTransform().isIdentity();
+}
+
 void CPainterDC::Line(CPoint from, CPoint to)
 {
+    if (FillsAsRectangle(from, to)) {
+        QRect covered(QPoint(std::min(from.x, to.x), std::min(from.y, to.y)),
+                      QPoint(std::max(from.x, to.x), std::max(from.y, to.y)));
+        m_painter.fillRect(covered, ToQColor(GetPen().colour));
+        return;
+    }
     ApplyPenAndBrush();
     m_painter.drawLine(from.x, from.y, to.x, to.y);
 }

@@ -28,6 +28,7 @@ protected:
     void Line(CPoint from, CPoint to) override;
 
 private:
+    bool FillsAsRectangle(CPoint from, CPoint to) const;
     void ApplyPenAndBrush();
     void ApplyFont();
 
