@@ -6,10 +6,12 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPolygon>
+#include <QStaticText>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 
 namespace {
 
@@ -191,14 +193,49 @@ int CPainterDC::DrawText(const std::string& text, CRect& rect, unsigned flags)
     }
     m_painter.setPen(ToQColor(GetTextColor()));
     m_appliedPen.reset();
+    if (flags == (DT_LEFT | DT_SINGLELINE) && text.find_first_of("\t\r\n") == std::string::npos)
+        return DrawLaidOutLine(text, box);
     QRect drawn;
     m_painter.drawText(box, qflags, qtext, &drawn);
     return drawn.height();
 }
 
+// The same lines come back on every paint (the study list's descriptions), so
+// each is laid out once and its glyphs are kept; the box still clips it.
+int CPainterDC::DrawLaidOutLine(const std::string& text, const QRect& box)
+{
+    const QStaticText& line = LaidOutLine(text);
+    m_painter.setClipRect(m_clip ? m_clip->intersected(box) : box);
+    m_painter.drawStaticText(box.topLeft(), line);
+    if (m_clip)
+        m_painter.setClipRect(*m_clip);
+    else
+        m_painter.setClipping(false);
+    return static_cast<int>(std::ceil(line.size().height()));
+}
+
+const QStaticText& CPainterDC::LaidOutLine(const std::string& text)
+{
+    // Bounded, as the texts of a long session are not.
+    constexpr size_t kMostLines = 4096;
+    static std::map<std::pair<QString, std::string>, QStaticText> lines;
+    QFont font = m_painter.font();
+    auto key = std::make_pair(font.key(), text);
+    auto found = lines.find(key);
+    if (found != lines.end())
+        return found->second;
+    if (lines.size() >= kMostLines)
+        lines.clear();
+    QStaticText line(ToQString(text));
+    line.setTextFormat(Qt::PlainText);
+    line.prepare(QTransform(), font);
+    return lines.emplace(std::move(key), std::move(line)).first->second;
+}
+
 void CPainterDC::SetClipRect(const CRect& rect)
 {
-    m_painter.setClipRect(QRect(rect.left, rect.top, rect.Width(), rect.Height()));
+    m_clip = QRect(rect.left, rect.top, rect.Width(), rect.Height());
+    m_painter.setClipRect(*m_clip);
 }
 
 // Qt's raster engine draws lines about three times faster inside a clip
@@ -206,8 +243,11 @@ void CPainterDC::SetClipRect(const CRect& rect)
 void CPainterDC::ClearClip()
 {
     QPaintDevice* device = m_painter.device();
-    if (device && m_painter.worldTransform().isIdentity())
-        m_painter.setClipRect(QRect(0, 0, device->width(), device->height()));
-    else
+    if (device && m_painter.worldTransform().isIdentity()) {
+        m_clip = QRect(0, 0, device->width(), device->height());
+        m_painter.setClipRect(*m_clip);
+    } else {
+        m_clip.reset();
         m_painter.setClipping(false);
+    }
 }
