@@ -235,6 +235,9 @@ TEST_F(UpdateProgressDlgTest, InstallLaterAndNowRecordThePackage)
     EXPECT_EQ(Machine("Updates", "Status"), CUpdateCheck::kInstallPending);
     EXPECT_EQ(ReadProductRegistryString(m_store, "Updates", "PatchLocation", {}), Package());
     EXPECT_EQ(ReadProductRegistryString(m_store, "Updates", "PatchName", {}), "SERVICEPACK 1");
+    // SHA-256 of "package".
+    EXPECT_EQ(ReadProductRegistryString(m_store, "Updates", "PatchDigest", {}),
+              "bc4a71180870f7945155fbb02f4b0a2e3faa2a62d6d31b7039013055ed19869a");
 
     // Without a loader the program keeps running and nothing is pending anew.
     SetMachine("Selvane\\Updates", "Status", CSettingValue::Dword(CUpdateCheck::kNothingPending));
