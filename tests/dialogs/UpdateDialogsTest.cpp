@@ -1,5 +1,7 @@
 #include "dialogs/CheckForUpdatesDlg.h"
+#include "dialogs/DialogRunner.h"
 #include "dialogs/UpdateProgressDlg.h"
+#include "dialogs/UpdateService.h"
 #include "framework/MessageBox.h"
 #include "platform/LoopbackHttpServer.h"
 #include "platform/ProductSettings.h"
@@ -345,6 +347,34 @@ TEST_F(CheckForUpdatesDlgTest, ChoiceIsSavedOnlyByOkOrCheckNow)
     dialog.OnOK();
     EXPECT_EQ(ReadProductRegistryValue(m_store, "UpdateNotification", "Frequency", 77), 4u);
     EXPECT_EQ(dialog.findChild<QRadioButton*>("4116"), dialog.m_radioFrequency[4]);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(UpdateSettingsTest, ServiceShowsEachNewItemInTheItemDialog)
+{
+    LoopbackHttpServer server;
+    const std::string rows = "<tr><td>5</td><td></td><td>Notice</td><td>05/01/2008</td><td>PATCH 1</td></tr>";
+    server.Serve("/assets/USV14.htm",
+                 LoopbackHttpServer::Answer(
+                     200, "text/html",
+                     QByteArray::fromStdString("<!-- data-start --><table><tr><td>h</td></tr>" + rows +
+                                               "</table><!-- data-end -->")));
+    SetMachine("Selvane\\UpdateNotification", "Server", CSettingValue::String(server.Address()));
+    CUpdateProgram program;
+    program.server = CUpdateService::ConfiguredServer();
+    program.version = "14";
+    std::vector<std::string> titles;
+    const DialogRunner previous = SetDialogRunner([&titles](QDialog& dialog) {
+        titles.push_back(dialog.windowTitle().toStdString());
+        return CUpdateProgressDlg::kDismissed;
+    });
+    EXPECT_EQ(CUpdateService(program, nullptr).CheckForUpdates(false), CUpdateCheck::kShown);
+    SetDialogRunner(previous);
+    EXPECT_EQ(titles, (std::vector<std::string>{"Information for Selvane 2008"}));
+    EXPECT_EQ(ReadMessagesRead(m_store), ",5,");
 }
 
 } // namespace
