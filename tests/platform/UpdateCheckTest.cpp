@@ -6,6 +6,7 @@
 #include "platform/TestApplication.h"
 #include "platform/UpdateCheck.h"
 #include "platform/UpdateConnection.h"
+#include "platform/UpdateLoader.h"
 #include "platform/UpdateNotificationSettings.h"
 
 #include <gtest/gtest.h>
@@ -321,6 +322,7 @@ protected:
     {
         SetMachine("Selvane\\Updates", "Status", CSettingValue::Dword(status));
         SetMachine("Selvane\\Updates", "PatchLocation", CSettingValue::String(m_package));
+        SetMachine("Selvane\\Updates", "PatchDigest", CSettingValue::String(CUpdateLoader::PackageDigest(m_package)));
     }
     bool Run() { return CUpdateCheck(Program()).RunDownloadedUpdate(); }
 
@@ -355,6 +357,15 @@ TEST_F(DownloadedUpdateTest, PendingPackageProblemsAreTold)
         EXPECT_FALSE(Run());
         EXPECT_EQ(messages.Texts(), (std::vector<std::string>{"Unable to apply update (13)"}));
     }
+    std::ofstream(m_package, std::ios::app) << "changed";
+    {
+        MessageBoxRecorder messages;
+        EXPECT_FALSE(Run());
+        EXPECT_EQ(messages.Texts(), (std::vector<std::string>{
+                                        "Unable to apply update - Patch file has been changed since it was downloaded"}));
+        EXPECT_EQ(Status(), CUpdateCheck::kNothingPending);
+    }
+    Pending(CUpdateCheck::kInstallPending);
     std::filesystem::remove(m_package);
     {
         MessageBoxRecorder messages;
