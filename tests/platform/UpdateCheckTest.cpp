@@ -1,6 +1,7 @@
 #include "framework/MessageBox.h"
 #include "platform/LoopbackHttpServer.h"
 #include "platform/ProductSettings.h"
+#include "platform/ScopedVariable.h"
 #include "platform/SettingsFolder.h"
 #include "platform/SettingsText.h"
 #include "platform/TestApplication.h"
@@ -421,6 +422,31 @@ TEST_F(UpdateCheckTest, WritesNeedTheInstallersKey)
     EXPECT_EQ(ReadMessagesRead(m_store), ",");
     EXPECT_TRUE(IsMessageRead(17, ",12,17,"));
     EXPECT_FALSE(IsMessageRead(7, ",17,"));
+}
+
+} // namespace
+
+namespace {
+
+// A proxy that wants a password gets one chance to have it typed.
+TEST_F(UpdateCheckTest, ProxyPasswordIsAskedForOnce)
+{
+    m_server.Serve("updates.invalid:443",
+                   "HTTP/1.1 407 Proxy Authentication Required\r\nProxy-Authenticate: Basic realm=\"p\"\r\n"
+                   "Content-Length: 0\r\n\r\n");
+    const ScopedVariable proxy("https_proxy", m_server.Address());
+    int prompts = 0;
+    const auto previous = CUpdateConnection::SetProxyPrompt([&prompts](const QString&, QString& user, QString& password) {
+        ++prompts;
+        user = "user";
+        password = "secret";
+        return true;
+    });
+    std::string text;
+    EXPECT_FALSE(CUpdateCheck(Program()).FetchUpdateList("updates.invalid", "list.htm", text));
+    CUpdateConnection::SetProxyPrompt(previous);
+    EXPECT_EQ(prompts, 1);
+    EXPECT_TRUE(m_server.Requests().first().startsWith("CONNECT updates.invalid:443 "));
 }
 
 } // namespace
