@@ -8,6 +8,10 @@
 #include <QPolygon>
 #include <QStaticText>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -84,6 +88,27 @@ int ToQtTextFlags(unsigned flags)
     return q;
 }
 
+// Some of the toolkit's pixel routines return with the upper halves of the
+// AVX registers still in use. Until something clears them, every SSE
+// instruction the program runs afterwards pays for keeping them - the curve
+// evaluation after a paint ran at little more than half speed - so each
+// drawing call clears them before it returns.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+__attribute__((target("avx"))) void ZeroUpperHalves()
+{
+    _mm256_zeroupper();
+}
+
+void ClearUpperVectorState()
+{
+    static const bool avx = __builtin_cpu_supports("avx");
+    if (avx)
+        ZeroUpperHalves();
+}
+#else
+void ClearUpperVectorState() {}
+#endif
+
 } // namespace
 
 CPainterDC::CPainterDC(QPainter& painter, const DeviceCaps& caps) : CDC(caps), m_painter(painter)
@@ -142,39 +167,46 @@ void CPainterDC::Line(CPoint from, CPoint to)
         QRect covered(QPoint(std::min(from.x, to.x), std::min(from.y, to.y)),
                       QPoint(std::max(from.x, to.x), std::max(from.y, to.y)));
         m_painter.fillRect(covered, ToQColor(GetPen().colour));
+        ClearUpperVectorState();
         return;
     }
     ApplyPenAndBrush();
     m_painter.drawLine(from.x, from.y, to.x, to.y);
+    ClearUpperVectorState();
 }
 
 void CPainterDC::Polyline(const std::vector<CPoint>& points)
 {
     ApplyPenAndBrush();
     m_painter.drawPolyline(ToQPolygon(points));
+    ClearUpperVectorState();
 }
 
 void CPainterDC::Polygon(const std::vector<CPoint>& points)
 {
     ApplyPenAndBrush();
     m_painter.drawPolygon(ToQPolygon(points), Qt::OddEvenFill);
+    ClearUpperVectorState();
 }
 
 void CPainterDC::Rectangle(const CRect& rect)
 {
     ApplyPenAndBrush();
     m_painter.drawRect(OutlineRect(rect));
+    ClearUpperVectorState();
 }
 
 void CPainterDC::Ellipse(const CRect& rect)
 {
     ApplyPenAndBrush();
     m_painter.drawEllipse(OutlineRect(rect));
+    ClearUpperVectorState();
 }
 
 void CPainterDC::FillRect(const CRect& rect, Colour colour)
 {
     m_painter.fillRect(QRect(rect.left, rect.top, rect.Width(), rect.Height()), ToQColor(colour));
+    ClearUpperVectorState();
 }
 
 int CPainterDC::DrawText(const std::string& text, CRect& rect, unsigned flags)
@@ -197,6 +229,7 @@ int CPainterDC::DrawText(const std::string& text, CRect& rect, unsigned flags)
         return DrawLaidOutLine(text, box);
     QRect drawn;
     m_painter.drawText(box, qflags, qtext, &drawn);
+    ClearUpperVectorState();
     return drawn.height();
 }
 
@@ -207,6 +240,7 @@ int CPainterDC::DrawLaidOutLine(const std::string& text, const QRect& box)
     const QStaticText& line = LaidOutLine(text);
     m_painter.setClipRect(m_clip ? m_clip->intersected(box) : box);
     m_painter.drawStaticText(box.topLeft(), line);
+    ClearUpperVectorState();
     if (m_clip)
         m_painter.setClipRect(*m_clip);
     else
