@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPolygon>
 #include <QStaticText>
@@ -150,15 +151,17 @@ void CPainterDC::ApplyFont()
     m_appliedFont = font;
 }
 
-// A one-pixel solid line along an axis covers the same pixels as a filled
-// rectangle from end to end, which the raster engine fills many times faster
-// than it steps along a line; the grid is made of such lines.
+// On pixels, a one-pixel solid line along an axis covers the same pixels as
+// a filled rectangle from end to end, which the raster engine fills many times
+// faster than it steps along a line; the grid is made of such lines. Paper
+// keeps its hairlines.
 bool CPainterDC::FillsAsRectangle(CPoint from, CPoint to) const
 {
     const Pen& pen = GetPen();
     bool onePixel = pen.cosmetic || pen.width <= 1;
+    const QPaintEngine* engine = m_painter.paintEngine();
     return pen.style == PenStyle::Solid && onePixel && (from.x == to.x || from.y == to.y) &&
-           m_painter.worldTransform().isIdentity();
+           m_painter.worldTransform().isIdentity() && engine && engine->type() == QPaintEngine::Raster;
 }
 
 void CPainterDC::Line(CPoint from, CPoint to)
