@@ -337,6 +337,39 @@ TEST_F(KeypadRowKeysTest, ArrowsStepWithinTheValues)
         EXPECT_EQ(CKeypadArrows::AccelerationStep(held), step) << held;
 }
 
+TEST_F(KeypadRowTest, AHeldArrowStepsFurtherTheLongerItIsHeld)
+{
+    const CKeypadEntry many = EntryOf({{Range(0, 100000, 1)}});
+    CKeypadCtrlGroup& r = MakeRow(many);
+    qint64 now = 0;
+    r.GetArrows()->SetClock([&now] { return now; });
+    QToolButton* up = r.GetArrows()->findChildren<QToolButton*>()[0];
+    up->setAutoRepeatDelay(1);
+    up->setAutoRepeatInterval(1);
+    parent.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+    auto lastStep = [this] { return listener.changes.back().newIndex - listener.changes.back().previousIndex; };
+
+    QTest::mousePress(up, Qt::LeftButton);
+    QTest::qWait(20);
+    ASSERT_FALSE(listener.changes.empty());
+    EXPECT_EQ(lastStep(), 1);
+    now = 2500;
+    QTest::qWait(20);
+    EXPECT_EQ(lastStep(), 5);
+    now = 4500;
+    QTest::qWait(20);
+    EXPECT_EQ(lastStep(), 20);
+    QTest::mouseRelease(up, Qt::LeftButton);
+    EXPECT_EQ(lastStep(), 20);
+
+    // A new press starts slowly again.
+    listener.changes.clear();
+    QTest::mouseClick(up, Qt::LeftButton);
+    ASSERT_FALSE(listener.changes.empty());
+    EXPECT_EQ(lastStep(), 1);
+}
+
 TEST_F(KeypadRowKeysTest, TipsComeFromTheFormWhileTheRowIsEnabled)
 {
     listener.tip = "Ir = 0.8 x In";
