@@ -299,6 +299,19 @@ TEST_F(KeypadRowKeysTest, LeavingTheValueChecksWhatWasTyped)
     EXPECT_FALSE(CKeypadCtrlGroup::ContainsFocus());
 }
 
+TEST_F(KeypadRowKeysTest, ARowThatLosesItsValuesWhileFocusedRaisesNoError)
+{
+    const CKeypadEntry switching = EntryOf({{List({1, 2, 3})}, {List({})}});
+    MakeRow(switching);
+    row->FocusValue();
+    ASSERT_TRUE(Value()->hasFocus());
+    listener.changes.clear();
+    EXPECT_TRUE(row->SelectDataset(1));
+    EXPECT_FALSE(row->isEnabled());
+    EXPECT_TRUE(sounds.Requests().empty());
+    EXPECT_TRUE(listener.changes.empty());
+}
+
 TEST_F(KeypadRowKeysTest, ArrowsStepWithinTheValues)
 {
     CKeypadArrows* arrows = row->GetArrows();
