@@ -1,6 +1,7 @@
 #include "views/GraphPrintJob.h"
 
 #include "framework/TextFormat.h"
+#include "study/AdjustSettingsMode.h"
 #include "study/DeviceInstance.h"
 #include "study/MainDoc.h"
 #include "views/DiagramPage.h"
@@ -84,6 +85,7 @@ void CGraphPrintJob::PrintGraph(CPrintTarget& target, CDC& dc)
     int offsetY = m_doc.m_nOffsetY;
     GraphViewState state;
     GraphPaintOptions options;
+    options.modal = g_bAdjustSettingsMode;
     options.colourPrinter = target.IsColour();
     options.skipFailedDevices = true;
     options.now = m_printTime;

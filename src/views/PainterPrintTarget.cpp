@@ -2,6 +2,8 @@
 
 #include <QPagedPaintDevice>
 
+#include <algorithm>
+
 CPainterPrintTarget::CPainterPrintTarget(QPagedPaintDevice& device, bool colour)
     : m_device(device), m_bColour(colour), m_measureImage(1, 1, QImage::Format_RGB32)
 {
@@ -41,7 +43,13 @@ CDC& CPainterPrintTarget::ScaledDC(int pixelsPerUnit)
 {
     m_scaled.reset();
     m_painter.resetTransform();
-    m_painter.scale(pixelsPerUnit, pixelsPerUnit);
+    // The page is a whole number of units across and down; where it is not a
+    // multiple of the nominal unit, the units stretch to fill it.
+    const DeviceCaps caps = PageCaps();
+    const int unit = std::max(pixelsPerUnit, 1);
+    const int unitsAcross = std::max(caps.horzRes / unit, 1);
+    const int unitsDown = std::max(caps.vertRes / unit, 1);
+    m_painter.scale(static_cast<double>(caps.horzRes) / unitsAcross, static_cast<double>(caps.vertRes) / unitsDown);
     m_scaled = std::make_unique<CPainterDC>(m_painter, PageCaps());
     return *m_scaled;
 }

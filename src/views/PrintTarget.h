@@ -20,7 +20,8 @@ public:
     // Starts the next page; its device contexts last until the next page or
     // Finish. Null when the device refuses to print.
     virtual CDC* StartPage(PageOrientation orientation) = 0;
-    // Draws on the current page in units of a whole number of device pixels.
+    // Draws on the current page in units of about pixelsPerUnit device
+    // pixels, the page being a whole number of units across and down.
     virtual CDC& ScaledDC(int pixelsPerUnit) = 0;
     virtual bool IsColour() const = 0;
     virtual void Finish() = 0;

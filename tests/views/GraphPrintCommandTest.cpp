@@ -187,4 +187,27 @@ TEST(PainterPrintTarget, EachPageTakesTheSizeOfItsOrientation)
     target.Finish();
 }
 
+// The diagram's units fit the page a whole number of times across and down,
+// so a unit is a little more than its nominal pixels where the page is not
+// a multiple of it.
+TEST(PainterPrintTarget, ScaledUnitsFitThePageAWholeNumberOfTimes)
+{
+    EnsureGuiApp();
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setResolution(300);
+    CPainterPrintTarget target(pdf, true);
+    CDC* page = target.StartPage(PageOrientation::Portrait);
+    ASSERT_NE(page, nullptr);
+    const int width = page->GetCaps().horzRes;
+    int unit = 9;
+    while (width % unit == 0)
+        ++unit;
+    const CDC& scaled = target.ScaledDC(unit);
+    EXPECT_DOUBLE_EQ(scaled.DeviceUnitsPerUnit(), static_cast<double>(width) / (width / unit));
+    target.Finish();
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 #include "library/Keypad.h"
 #include "library/ValueList.h"
 #include "library/Variable.h"
+#include "study/AdjustSettingsMode.h"
 #include "study/CableInstance.h"
 #include "study/MainDoc.h"
 #include "study/SourceInstance.h"
@@ -228,6 +229,24 @@ TEST_F(PrintJob, ZoomAndScreenLayoutAreKeptThroughTheGraphPage)
     // The graph page drew the curve and its key.
     EXPECT_FALSE(pages[1].dc->OfKind(Kind::Polyline).empty());
     EXPECT_TRUE(HasText(*pages[1].dc, "B1"));
+}
+
+// A program run only to adjust settings tints the plot on paper as on screen.
+TEST_F(PrintJob, AdjustSettingsModeTintsThePrintedPlot)
+{
+    doc.m_items.Add(std::make_shared<CSourceInstance>());
+    auto tinted = [this] {
+        for (const DrawnPrimitive& p : Print().Pages()[1].dc->OfKind(Kind::FillRect))
+            if (p.colour == Colour{255, 255, 240})
+                return true;
+        return false;
+    };
+    EXPECT_FALSE(tinted());
+    const bool previous = g_bAdjustSettingsMode;
+    g_bAdjustSettingsMode = true;
+    const bool inAdjustMode = tinted();
+    g_bAdjustSettingsMode = previous;
+    EXPECT_TRUE(inAdjustMode);
 }
 
 TEST_F(PrintJob, MonochromePrintersGetBlackCurves)
