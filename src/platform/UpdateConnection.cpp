@@ -168,8 +168,10 @@ CUpdateConnection::Answer CUpdateConnection::Get(const QUrl& url, bool reload, b
     QObject::connect(&timeout, &QTimer::timeout, reply, &QNetworkReply::abort);
     bool reading = false;
     bool stopped = false;
+    QUrl hop = url;
     QObject::connect(reply, &QNetworkReply::redirected, [&](const QUrl& target) {
-        if (IsSafeRedirect(url, target)) {
+        if (IsSafeRedirect(hop, target)) {
+            hop = target;
             emit reply->redirectAllowed();
         } else {
             stopped = true;
