@@ -128,6 +128,31 @@ TEST_F(UpdateCheckTest, FetchNeedsTheWholeAnnouncedAnswer)
     EXPECT_TRUE(m_server.Requests().first().startsWith("GET /list.htm HTTP/1.1\r\n"));
 }
 
+TEST_F(UpdateCheckTest, RedirectsStayAsSafeAsTheLinksOfTheList)
+{
+    // 0.0.0.0 reaches this computer too, but is no loopback address: plain
+    // HTTP to it stands for plain HTTP to anywhere.
+    std::string elsewhere = m_server.Address("/list.htm");
+    elsewhere.replace(elsewhere.find("127.0.0.1"), 9, "0.0.0.0");
+    const struct {
+        const char* what;
+        std::string location;
+        bool fetched;
+    } cases[] = {
+        {"same server", "/list.htm", true},
+        {"plain http away from this computer", elsewhere, false},
+    };
+    m_server.Serve("/list.htm", LoopbackHttpServer::Answer(200, "text/html", "page"));
+    for (const auto& c : cases) {
+        m_server.Serve("/moved.htm", "HTTP/1.1 302 Found\r\nConnection: close\r\nLocation: " +
+                                         QByteArray::fromStdString(c.location) + "\r\nContent-Length: 0\r\n\r\n");
+        const qsizetype before = m_server.Requests().size();
+        std::string text;
+        EXPECT_EQ(CUpdateCheck(Program()).FetchUpdateList(m_server.Address(), "moved.htm", text), c.fetched) << c.what;
+        EXPECT_EQ(m_server.Requests().size() - before, c.fetched ? 2 : 1) << c.what;
+    }
+}
+
 TEST(UpdateConnectionUrls, OnlyHttpsLeavesThisComputer)
 {
     EXPECT_EQ(CUpdateConnection::ServerUrl("updates.example.org", "assets/UAB14.htm").toString().toStdString(),
