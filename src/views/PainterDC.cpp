@@ -253,9 +253,10 @@ int CPainterDC::DrawLaidOutLine(const std::string& text, const QRect& box)
 
 const QStaticText& CPainterDC::LaidOutLine(const std::string& text)
 {
-    // Bounded, as the texts of a long session are not.
+    // Bounded, as the texts of a long session are not; never destroyed, as
+    // the lines hold fonts that must not outlive the application.
     constexpr size_t kMostLines = 4096;
-    static std::map<std::pair<QString, std::string>, QStaticText> lines;
+    static auto& lines = *new std::map<std::pair<QString, std::string>, QStaticText>;
     QFont font = m_painter.font();
     auto key = std::make_pair(font.key(), text);
     auto found = lines.find(key);

@@ -92,7 +92,9 @@ TEST_F(PainterPixels, SingleLineTextIsCutAtItsBoxAndTheClipHolds)
         image.fill(Qt::white);
         Paint([](CDC& dc) {
             CRect box{2, 2, 15, 14};
-            dc.DrawText("WWWWWWWW", box, DT_LEFT | DT_SINGLELINE);
+            CRect measured{2, 2, 2, 2};
+            int height = dc.DrawText("WWWWWWWW", measured, DT_CALCRECT | DT_SINGLELINE);
+            EXPECT_EQ(dc.DrawText("WWWWWWWW", box, DT_LEFT | DT_SINGLELINE), height);
             CRect lower{2, 16, 40, 28};
             dc.SetClipRect(CRect{0, 0, 8, 30});
             dc.DrawText("WWWWWWWW", lower, DT_LEFT | DT_SINGLELINE);
