@@ -304,7 +304,7 @@ void CKeypadDlg::OnKeypadFocus(int id)
 void CKeypadDlg::OnKeypadError(int id, int code, int first, int)
 {
     std::shared_ptr<CDeviceInstance> device = m_doc.GetSelectedDevice();
-    if (!device || device != m_device)
+    if (!IsRowId(id) || !device || device != m_device)
         return;
     const CKeypadEntry* entry = EntryOfId(id);
     std::string message;

@@ -363,16 +363,18 @@ TEST_F(KeypadRowTest, AHeldArrowStepsFurtherTheLongerItIsHeld)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
     auto lastStep = [this] { return listener.changes.back().newIndex - listener.changes.back().previousIndex; };
 
+    // Waits for the button's next repeats and gives the step of the last.
+    auto stepAfterRepeats = [&] {
+        const size_t before = listener.changes.size();
+        QTest::qWaitFor([&] { return listener.changes.size() >= before + 2; }, 2000);
+        return lastStep();
+    };
     QTest::mousePress(up, Qt::LeftButton);
-    QTest::qWait(20);
-    ASSERT_FALSE(listener.changes.empty());
-    EXPECT_EQ(lastStep(), 1);
+    EXPECT_EQ(stepAfterRepeats(), 1);
     now = 2500;
-    QTest::qWait(20);
-    EXPECT_EQ(lastStep(), 5);
+    EXPECT_EQ(stepAfterRepeats(), 5);
     now = 4500;
-    QTest::qWait(20);
-    EXPECT_EQ(lastStep(), 20);
+    EXPECT_EQ(stepAfterRepeats(), 20);
     QTest::mouseRelease(up, Qt::LeftButton);
     EXPECT_EQ(lastStep(), 20);
 

@@ -307,6 +307,10 @@ TEST_F(KeypadDlgTest, TabWalksTheEnabledRowsRoundAndFocusMarksTheSetting)
     EXPECT_EQ(doc.m_nEditedSetting, 0);
     form->OnKeypadTab(150, false);
     EXPECT_EQ(focused(), 0);
+    form->OnKeypadError(250, 10129, 5, 1);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(reports.Reports().empty());
+    EXPECT_EQ(doc.m_items.GetSize(), 2u);
 
     // With one enabled row the walk comes back to it and moves nothing.
     doc.m_nAnalysisType = CMainDoc::kEarthFault;
