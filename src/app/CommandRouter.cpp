@@ -1,5 +1,6 @@
 #include "app/CommandRouter.h"
 
+#include "app/AppUpdateServices.h"
 #include "app/DocManagerEx.h"
 #include "app/MainFrame.h"
 #include "app/SelvaneApp.h"
@@ -123,6 +124,7 @@ CAppCommands::Services CCommandRouter::AppServices() const
     services.importFile = m_app.m_strImportFile;
     const CSelvaneApp& app = m_app;
     services.openWebPage = [&app](const std::string& address, bool withQuery) { app.OpenWebPage(address, withQuery); };
+    CAppUpdateServices(m_app).InstallCommandServices(services);
     services.activeStudy = [this] { return ActiveStudy(); };
     services.endProgram = [&app] {
         CMainFrame* frame = app.GetMainFrame();

@@ -1,3 +1,4 @@
+#include "app/AppUpdateServices.h"
 #include "app/ErrorReporters.h"
 #include "app/PluginDeviceWizard.h"
 #include "app/SelvaneApp.h"
@@ -50,6 +51,7 @@ int main(int argc, char** argv)
     CStartupServices services;
     services.screen = ReadScreen();
     services.locales = ReadLocales();
+    CAppUpdateServices(app).InstallStartupServices(services);
     if (!app.InitInstance(ArgumentsOf(application), services, settings))
         return 1;
     return application.exec();

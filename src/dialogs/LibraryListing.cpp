@@ -1,6 +1,10 @@
 #include "dialogs/LibraryListing.h"
 
 #include "framework/StringUtil.h"
+#include "framework/TextEncoding.h"
+#include "views/QtText.h"
+
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <filesystem>
@@ -9,6 +13,19 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// Names on disk are UTF-8, the program's text is single-byte: a name the code
+// page can spell is taken in it, so that it shows and is stored as written;
+// any other keeps its bytes, which still name the entry.
+std::string ProgramText(const std::string& onDisk)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString decoded = utf8(QByteArrayView(onDisk.data(), static_cast<qsizetype>(onDisk.size())));
+    if (utf8.hasError())
+        return onDisk;
+    std::string text = FromQString(decoded);
+    return Windows1252ToUtf8(text) == onDisk ? text : onDisk;
+}
 
 template <class Take>
 std::vector<std::string> List(const std::string& folder, Take take)
@@ -31,7 +48,7 @@ std::vector<std::string> CLibraryListing::Folders(const std::string& folder)
 {
     return List(folder, [](const fs::directory_entry& entry, std::string& name) {
         std::error_code error;
-        name = entry.path().filename().string();
+        name = ProgramText(entry.path().filename().string());
         return entry.is_directory(error);
     });
 }
@@ -40,7 +57,7 @@ std::vector<std::string> CLibraryListing::FilesOfType(const std::string& folder,
 {
     return List(folder, [&extension](const fs::directory_entry& entry, std::string& name) {
         std::error_code error;
-        name = entry.path().stem().string();
+        name = ProgramText(entry.path().stem().string());
         return entry.is_regular_file(error) && EqualsNoCase(entry.path().extension().string(), extension);
     });
 }

@@ -1,7 +1,8 @@
 // What the device library folder holds, as the device selection dialog
 // lists it: folders and files by name, in an order that does not depend on
 // the file system (names compared without case, as a Windows listing shows
-// them). A folder that cannot be read lists nothing.
+// them), in the program's own text. A folder that cannot be read lists
+// nothing.
 #pragma once
 
 #include <string>

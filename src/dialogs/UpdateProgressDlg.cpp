@@ -266,6 +266,7 @@ void CUpdateProgressDlg::RecordPackage()
     CSettingsStore store = CSettingsStore::FromEnvironment();
     WriteProductRegistryString(store, "Updates", "PatchLocation", PackagePath());
     WriteProductRegistryString(store, "Updates", "PatchName", m_pItem->name);
+    WriteProductRegistryString(store, "Updates", "PatchDigest", CUpdateLoader::PackageDigest(PackagePath()));
 }
 
 void CUpdateProgressDlg::OnButton1()

@@ -2,6 +2,8 @@
 
 #include "dialogs/CheckForUpdatesDlg.h"
 #include "dialogs/UpdateProgressDlg.h"
+#include "platform/ProductSettings.h"
+#include "platform/SettingsStore.h"
 #include "platform/UpdateCheck.h"
 
 #include <QLocale>
@@ -15,6 +17,11 @@ CUpdateService::CUpdateService(CUpdateProgram program, QWidget* owner) : m_progr
         dialog.m_pItem = &item;
         return dialog.DoModal();
     };
+}
+
+std::string CUpdateService::ConfiguredServer()
+{
+    return ReadProductRegistryString(CSettingsStore::FromEnvironment(), "UpdateNotification", "Server", {});
 }
 
 DateOrder CUpdateService::UserDateOrder()

@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <string>
+
 class CUpdateService {
 public:
     // The two letters that name this program's list on the update server.
@@ -25,6 +27,10 @@ public:
     // when the user pressed Check Now; 0 when no check ran.
     int RunCheckForUpdatesCommand();
 
+    // The update server the installation names (machine settings,
+    // "Selvane\UpdateNotification", "Server"); empty when none is named, and
+    // then no check reaches any server.
+    static std::string ConfiguredServer();
     // How the user writes dates, from the system's locale.
     static DateOrder UserDateOrder();
 

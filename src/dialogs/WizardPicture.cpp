@@ -30,9 +30,12 @@ std::optional<QImage> CWizardPicture::Load(const std::string& path)
     if (!getBitmap)
         return std::nullopt;
     SelvaneWizardBitmap bitmap{};
-    const int filled = getBitmap(&bitmap);
+    // The pixels are ours only when the plug-in says it gave them; on a
+    // refusal the pointer may be anything.
+    if (!getBitmap(&bitmap))
+        return std::nullopt;
     std::unique_ptr<void, decltype(&std::free)> bits(bitmap.bits, &std::free);
-    if (!filled || !DescribesItsPixels(bitmap))
+    if (!DescribesItsPixels(bitmap))
         return std::nullopt;
     // The copy owns its pixels, so the plug-in's can go.
     return QImage(static_cast<const uchar*>(bits.get()), bitmap.width, bitmap.height, bitmap.stride,

@@ -158,6 +158,12 @@ bool CUpdateCheck::StartPendingPackage()
         SetStatus(kNothingPending);
         return false;
     }
+    const std::string digest = ReadProductRegistryString(m_store, kUpdates, "PatchDigest", {});
+    if (digest.empty() || CUpdateLoader::PackageDigest(package) != digest) {
+        AfxMessageBox("Unable to apply update - Patch file has been changed since it was downloaded");
+        SetStatus(kNothingPending);
+        return false;
+    }
     const int failure = CUpdateLoader::Start(m_program, package);
     if (failure != 0) {
         AfxMessageBox(Format("Unable to apply update (%d)", failure));

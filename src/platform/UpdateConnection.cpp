@@ -51,6 +51,14 @@ int64_t ContentLength(const QNetworkReply& reply)
     return error == std::errc() && end == text.constData() + text.size() && length >= 0 ? length : -1;
 }
 
+// Answers that send the request on to another address, which Qt follows
+// once allowed; their own headers and body say nothing about the list.
+bool IsRedirect(const QNetworkReply& reply, int status)
+{
+    return (status == 301 || status == 302 || status == 303 || status == 307 || status == 308) &&
+           reply.hasRawHeader("Location");
+}
+
 QUrl WithScheme(QUrl url)
 {
     if (url.scheme() == QLatin1String("http") && !url.host().isEmpty()) {
@@ -91,6 +99,13 @@ CUpdateConnection::ProxyPrompt CUpdateConnection::SetProxyPrompt(ProxyPrompt pro
 bool CUpdateConnection::IsLoopback(const QUrl& url)
 {
     return url.host() == QLatin1String("localhost") || QHostAddress(url.host()).isLoopback();
+}
+
+bool CUpdateConnection::IsSafeRedirect(const QUrl& from, const QUrl& to)
+{
+    if (to.scheme() == QLatin1String("https"))
+        return !to.host().isEmpty();
+    return to.scheme() == QLatin1String("http") && from.scheme() == QLatin1String("http") && IsLoopback(to);
 }
 
 QUrl CUpdateConnection::ServerUrl(const std::string& server, const std::string& object)
@@ -144,6 +159,7 @@ CUpdateConnection::Answer CUpdateConnection::Get(const QUrl& url, bool reload, b
     request.setRawHeader("Accept-Encoding", "identity");
     if (reload)
         request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     QNetworkReply* reply = manager.get(request);
 
     QEventLoop loop;
@@ -152,10 +168,22 @@ CUpdateConnection::Answer CUpdateConnection::Get(const QUrl& url, bool reload, b
     QObject::connect(&timeout, &QTimer::timeout, reply, &QNetworkReply::abort);
     bool reading = false;
     bool stopped = false;
+    QUrl hop = url;
+    QObject::connect(reply, &QNetworkReply::redirected, [&](const QUrl& target) {
+        if (IsSafeRedirect(hop, target)) {
+            hop = target;
+            emit reply->redirectAllowed();
+        } else {
+            stopped = true;
+            reply->abort();
+        }
+    });
     QObject::connect(reply, &QNetworkReply::metaDataChanged, [&] {
         if (reading || stopped)
             return;
         answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (IsRedirect(*reply, answer.status))
+            return;
         answer.contentType = reply->rawHeader("Content-Type").toStdString();
         answer.contentLength = ContentLength(*reply);
         reading = headers(answer);

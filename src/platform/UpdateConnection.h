@@ -3,8 +3,9 @@
 // itself; a plain "http" link from the list is taken over HTTPS instead, so
 // nobody on the way can change a list or a package. The connection waits a
 // minute for the server to answer and then ten seconds at most for each
-// further piece. A proxy that asks for a password gets one chance to have
-// it typed; it is kept nowhere.
+// further piece. A redirect is followed only where a link may lead. A proxy
+// that asks for a password gets one chance to have it typed; it is kept
+// nowhere.
 #pragma once
 
 #include <QString>
@@ -47,4 +48,7 @@ public:
 
 private:
     static bool IsLoopback(const QUrl& url);
+    // A redirect leads only where a link of the list may lead, and never
+    // from HTTPS down to plain HTTP.
+    static bool IsSafeRedirect(const QUrl& from, const QUrl& to);
 };

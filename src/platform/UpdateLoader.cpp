@@ -1,5 +1,8 @@
 #include "platform/UpdateLoader.h"
 
+#include <QCryptographicHash>
+#include <QFile>
+
 #include <spawn.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -20,6 +23,15 @@ std::string CUpdateLoader::LoaderPath(const std::string& programFolder)
 std::string CUpdateLoader::UpdatesFolder(const std::string& programFolder)
 {
     return programFolder + "Updates";
+}
+
+std::string CUpdateLoader::PackageDigest(const std::string& packagePath)
+{
+    QFile file(QString::fromStdString(packagePath));
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
+        return {};
+    return hash.result().toHex().toStdString();
 }
 
 int CUpdateLoader::Start(const CUpdateProgram& program, const std::string& packagePath)

@@ -14,6 +14,11 @@ public:
     // 0 when the loader started, else the system's error number.
     static int Start(const CUpdateProgram& program, const std::string& packagePath);
     static std::string LoaderPath(const std::string& programFolder);
+    // The SHA-256 of a package file in hex; empty when it cannot be read. A
+    // package that waits for the next start is checked against the digest
+    // taken when the user chose to install it, so a file changed meanwhile
+    // never reaches the loader.
+    static std::string PackageDigest(const std::string& packagePath);
     // The folder that downloaded packages wait in.
     static std::string UpdatesFolder(const std::string& programFolder);
 };

@@ -78,8 +78,17 @@ std::vector<CPoint> CCurvePoints::SamplePoints(const CGraphLayout& layout, const
                                                const std::vector<double>& times)
 {
     std::vector<CPoint> points(std::min(columns.size(), times.size()));
-    for (size_t i = 0; i < points.size(); ++i)
-        points[i] = CPoint{columns[i], std::max(0, layout.TimeToY(times[i]))};
+    // Definite-time stretches repeat one time over many columns: its row is
+    // worked out once.
+    double lastTime = 0.0;
+    int lastRow = std::max(0, layout.TimeToY(lastTime));
+    for (size_t i = 0; i < points.size(); ++i) {
+        if (times[i] != lastTime) {
+            lastTime = times[i];
+            lastRow = std::max(0, layout.TimeToY(lastTime));
+        }
+        points[i] = CPoint{columns[i], lastRow};
+    }
     return points;
 }
 

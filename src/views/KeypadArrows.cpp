@@ -3,9 +3,14 @@
 #include <QToolButton>
 
 #include <array>
+#include <chrono>
 #include <utility>
 
-CKeypadArrows::CKeypadArrows(bool horizontal, QWidget* parent) : QWidget(parent), m_bHorizontal(horizontal)
+CKeypadArrows::CKeypadArrows(bool horizontal, QWidget* parent)
+    : QWidget(parent), m_bHorizontal(horizontal), m_clock([] {
+          using namespace std::chrono;
+          return static_cast<qint64>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+      })
 {
     m_increase = MakeButton(horizontal ? Qt::RightArrow : Qt::UpArrow, +1);
     m_decrease = MakeButton(horizontal ? Qt::LeftArrow : Qt::DownArrow, -1);
@@ -17,7 +22,12 @@ QToolButton* CKeypadArrows::MakeButton(Qt::ArrowType arrow, int direction)
     button->setArrowType(arrow);
     button->setAutoRepeat(true);
     button->setFocusPolicy(Qt::NoFocus);
-    connect(button, &QToolButton::pressed, this, [this] { m_held.start(); });
+    connect(button, &QToolButton::released, this, [this, button] { m_bRepeating = button->isDown(); });
+    connect(button, &QToolButton::pressed, this, [this] {
+        if (!m_bRepeating)
+            m_pressedAt = m_clock();
+        m_bRepeating = false;
+    });
     connect(button, &QToolButton::clicked, this, [this, direction] { Click(direction); });
     return button;
 }
@@ -41,10 +51,10 @@ void CKeypadArrows::SetRange(int lower, int upper)
 
 void CKeypadArrows::Click(int direction)
 {
-    const int step = m_held.isValid() ? AccelerationStep(m_held.elapsed()) : 1;
+    const int step = m_pressedAt >= 0 ? AccelerationStep(m_clock() - m_pressedAt) : 1;
     // The click on release ends the hold.
     if (!m_increase->isDown() && !m_decrease->isDown())
-        m_held.invalidate();
+        m_pressedAt = -1;
     if (m_onStep)
         m_onStep(direction * step);
 }

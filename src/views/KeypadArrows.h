@@ -3,7 +3,6 @@
 // the steps grow the longer the arrow is held.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QWidget>
 
 #include <functional>
@@ -16,6 +15,9 @@ public:
 
     // The step of a click after the arrow has been held this long.
     static int AccelerationStep(qint64 heldMs);
+    // Milliseconds from any fixed start; tests drive the hold time with it.
+    using Clock = std::function<qint64()>;
+    void SetClock(Clock clock) { m_clock = std::move(clock); }
 
     void SetStepHandler(std::function<void(int)> handler) { m_onStep = std::move(handler); }
     void SetRange(int lower, int upper);
@@ -35,7 +37,11 @@ private:
     bool m_bHorizontal;
     QToolButton* m_increase;
     QToolButton* m_decrease;
-    QElapsedTimer m_held;
+    Clock m_clock;
+    qint64 m_pressedAt = -1; // -1: no arrow held
+    // The button repeats a held click as released, clicked, pressed; that
+    // pressed continues the hold rather than starting one.
+    bool m_bRepeating = false;
     std::function<void(int)> m_onStep;
     int m_lower = 0;
     int m_upper = 0;

@@ -283,8 +283,10 @@ bool CKeypadCtrlGroup::eventFilter(QObject* watched, QEvent* event)
             FocusValue();
         return false;
     case QEvent::FocusOut:
-        // The edit's own context menu takes the focus only for a moment.
-        if (watched == m_value && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+        // The edit's own context menu takes the focus only for a moment, and
+        // a row being disabled has its focus taken, not left by the user.
+        if (watched == m_value && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason &&
+            m_value->isEnabled())
             LeaveValue();
         return false;
     case QEvent::ToolTip:

@@ -207,7 +207,7 @@ void CKeypadDlg::ClearFocusInForm()
 
 const CKeypadEntry* CKeypadDlg::EntryOfId(int id) const
 {
-    if (!m_keypad || id < kFirstRowId || id > kLastRowId)
+    if (!m_keypad || !IsRowId(id))
         return nullptr;
     const auto row = static_cast<size_t>(id - kFirstRowId);
     return row < m_keypad->m_entries.size() ? &m_keypad->m_entries[row] : nullptr;
@@ -290,9 +290,11 @@ bool CKeypadDlg::ReselectLaterRows(size_t changed)
 
 void CKeypadDlg::OnKeypadFocus(int id)
 {
-    m_doc.m_nEditedSetting = -1;
     if (m_activateView)
         m_activateView();
+    if (!IsRowId(id))
+        return;
+    m_doc.m_nEditedSetting = -1;
     if (!m_bBuilt)
         return;
     m_doc.m_nEditedSetting = id - kFirstRowId;
@@ -318,6 +320,8 @@ void CKeypadDlg::OnKeypadTab(int id, bool shift)
         return;
     const int count = static_cast<int>(m_rows.size());
     const int sender = id - kFirstRowId;
+    if (!IsRowId(id) || sender >= count)
+        return;
     const int step = shift ? count - 1 : 1;
     for (int i = (sender + step) % count; i != sender; i = (i + step) % count) {
         if (IsRowActive(static_cast<size_t>(i)) && m_rows[static_cast<size_t>(i)]->isEnabled()) {

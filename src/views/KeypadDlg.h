@@ -75,6 +75,8 @@ private:
     void AddSectionPicture(const CKeypadEntry& entry, int& y);
     bool ReselectLaterRows(size_t changed);
     void StoreRow(size_t row);
+    // Notices of rows come by this id range; others are not the form's.
+    static bool IsRowId(int id) { return id >= kFirstRowId && id <= kLastRowId; }
     const CKeypadEntry* EntryOfId(int id) const;
     bool IsRowActive(size_t row) const;
     // Runs one of the keypad's formulas against the device's values. A

@@ -4,12 +4,19 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPolygon>
+#include <QStaticText>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 
 namespace {
 
@@ -82,6 +89,27 @@ int ToQtTextFlags(unsigned flags)
     return q;
 }
 
+// Some of the toolkit's pixel routines return with the upper halves of the
+// AVX registers still in use. Until something clears them, every SSE
+// instruction the program runs afterwards pays for keeping them - the curve
+// evaluation after a paint ran at little more than half speed - so each
+// drawing call clears them before it returns.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+__attribute__((target("avx"))) void ZeroUpperHalves()
+{
+    _mm256_zeroupper();
+}
+
+void ClearUpperVectorState()
+{
+    static const bool avx = __builtin_cpu_supports("avx");
+    if (avx)
+        ZeroUpperHalves();
+}
+#else
+void ClearUpperVectorState() {}
+#endif
+
 } // namespace
 
 CPainterDC::CPainterDC(QPainter& painter, const DeviceCaps& caps) : CDC(caps), m_painter(painter)
@@ -123,15 +151,17 @@ void CPainterDC::ApplyFont()
     m_appliedFont = font;
 }
 
-// A one-pixel solid line along an axis covers the same pixels as a filled
-// rectangle from end to end, which the raster engine fills many times faster
-// than it steps along a line; the grid is made of such lines.
+// On pixels, a one-pixel solid line along an axis covers the same pixels as
+// a filled rectangle from end to end, which the raster engine fills many times
+// faster than it steps along a line; the grid is made of such lines. Paper
+// keeps its hairlines.
 bool CPainterDC::FillsAsRectangle(CPoint from, CPoint to) const
 {
     const Pen& pen = GetPen();
     bool onePixel = pen.cosmetic || pen.width <= 1;
+    const QPaintEngine* engine = m_painter.paintEngine();
     return pen.style == PenStyle::Solid && onePixel && (from.x == to.x || from.y == to.y) &&
-           m_painter.worldTransform().isIdentity();
+           m_painter.worldTransform().isIdentity() && engine && engine->type() == QPaintEngine::Raster;
 }
 
 void CPainterDC::Line(CPoint from, CPoint to)
@@ -140,39 +170,46 @@ void CPainterDC::Line(CPoint from, CPoint to)
         QRect covered(QPoint(std::min(from.x, to.x), std::min(from.y, to.y)),
                       QPoint(std::max(from.x, to.x), std::max(from.y, to.y)));
         m_painter.fillRect(covered, ToQColor(GetPen().colour));
+        ClearUpperVectorState();
         return;
     }
     ApplyPenAndBrush();
     m_painter.drawLine(from.x, from.y, to.x, to.y);
+    ClearUpperVectorState();
 }
 
 void CPainterDC::Polyline(const std::vector<CPoint>& points)
 {
     ApplyPenAndBrush();
     m_painter.drawPolyline(ToQPolygon(points));
+    ClearUpperVectorState();
 }
 
 void CPainterDC::Polygon(const std::vector<CPoint>& points)
 {
     ApplyPenAndBrush();
     m_painter.drawPolygon(ToQPolygon(points), Qt::OddEvenFill);
+    ClearUpperVectorState();
 }
 
 void CPainterDC::Rectangle(const CRect& rect)
 {
     ApplyPenAndBrush();
     m_painter.drawRect(OutlineRect(rect));
+    ClearUpperVectorState();
 }
 
 void CPainterDC::Ellipse(const CRect& rect)
 {
     ApplyPenAndBrush();
     m_painter.drawEllipse(OutlineRect(rect));
+    ClearUpperVectorState();
 }
 
 void CPainterDC::FillRect(const CRect& rect, Colour colour)
 {
     m_painter.fillRect(QRect(rect.left, rect.top, rect.Width(), rect.Height()), ToQColor(colour));
+    ClearUpperVectorState();
 }
 
 int CPainterDC::DrawText(const std::string& text, CRect& rect, unsigned flags)
@@ -191,14 +228,51 @@ int CPainterDC::DrawText(const std::string& text, CRect& rect, unsigned flags)
     }
     m_painter.setPen(ToQColor(GetTextColor()));
     m_appliedPen.reset();
+    if (flags == (DT_LEFT | DT_SINGLELINE) && text.find_first_of("\t\r\n") == std::string::npos)
+        return DrawLaidOutLine(text, box);
     QRect drawn;
     m_painter.drawText(box, qflags, qtext, &drawn);
+    ClearUpperVectorState();
     return drawn.height();
+}
+
+// The same lines come back on every paint (the study list's descriptions), so
+// each is laid out once and its glyphs are kept; the box still clips it.
+int CPainterDC::DrawLaidOutLine(const std::string& text, const QRect& box)
+{
+    const QStaticText& line = LaidOutLine(text);
+    m_painter.setClipRect(m_clip ? m_clip->intersected(box) : box);
+    m_painter.drawStaticText(box.topLeft(), line);
+    ClearUpperVectorState();
+    if (m_clip)
+        m_painter.setClipRect(*m_clip);
+    else
+        m_painter.setClipping(false);
+    return static_cast<int>(std::ceil(line.size().height()));
+}
+
+const QStaticText& CPainterDC::LaidOutLine(const std::string& text)
+{
+    // Bounded, as the texts of a long session are not.
+    constexpr size_t kMostLines = 4096;
+    static std::map<std::pair<QString, std::string>, QStaticText> lines;
+    QFont font = m_painter.font();
+    auto key = std::make_pair(font.key(), text);
+    auto found = lines.find(key);
+    if (found != lines.end())
+        return found->second;
+    if (lines.size() >= kMostLines)
+        lines.clear();
+    QStaticText line(ToQString(text));
+    line.setTextFormat(Qt::PlainText);
+    line.prepare(QTransform(), font);
+    return lines.emplace(std::move(key), std::move(line)).first->second;
 }
 
 void CPainterDC::SetClipRect(const CRect& rect)
 {
-    m_painter.setClipRect(QRect(rect.left, rect.top, rect.Width(), rect.Height()));
+    m_clip = QRect(rect.left, rect.top, rect.Width(), rect.Height());
+    m_painter.setClipRect(*m_clip);
 }
 
 // Qt's raster engine draws lines about three times faster inside a clip
@@ -206,8 +280,11 @@ void CPainterDC::SetClipRect(const CRect& rect)
 void CPainterDC::ClearClip()
 {
     QPaintDevice* device = m_painter.device();
-    if (device && m_painter.worldTransform().isIdentity())
-        m_painter.setClipRect(QRect(0, 0, device->width(), device->height()));
-    else
+    if (device && m_painter.worldTransform().isIdentity()) {
+        m_clip = QRect(0, 0, device->width(), device->height());
+        m_painter.setClipRect(*m_clip);
+    } else {
+        m_clip.reset();
         m_painter.setClipping(false);
+    }
 }

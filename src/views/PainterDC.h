@@ -6,9 +6,12 @@
 
 #include "views/DC.h"
 
+#include <QRect>
+
 #include <optional>
 
 class QPainter;
+class QStaticText;
 
 class CPainterDC : public CDC {
 public:
@@ -31,10 +34,14 @@ private:
     bool FillsAsRectangle(CPoint from, CPoint to) const;
     void ApplyPenAndBrush();
     void ApplyFont();
+    int DrawLaidOutLine(const std::string& text, const QRect& box);
+    const QStaticText& LaidOutLine(const std::string& text);
 
     QPainter& m_painter;
     // What the painter was last given, so that unchanged state is not set again.
     std::optional<Pen> m_appliedPen;
     std::optional<Brush> m_appliedBrush;
     std::optional<Font> m_appliedFont;
+    // The clip the drawing asked for, none when drawing is not clipped.
+    std::optional<QRect> m_clip;
 };

@@ -3,6 +3,7 @@
 #include "app/StudyCommandFixture.h"
 #include "dialogs/DialogRunner.h"
 #include "dialogs/OffscreenApplication.h"
+#include "dialogs/ProjectDetailsDlg.h"
 #include "dialogs/SourceDlg.h"
 #include "study/LoadInstance.h"
 #include "study/MotorInstance.h"
@@ -196,6 +197,34 @@ TEST_F(DocumentCommandsTest, SourceDialogStoresOnlyOnOk)
     EXPECT_EQ(source.m_dVoltage, 415.0);
     EXPECT_EQ(view.updates, 1);
     EXPECT_EQ(doc.m_voltageLevels.front(), 415);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DocumentCommandsTest, ProjectDetailsShowOnlyValidDatesAndStoreOnOk)
+{
+    doc.m_strEngineer = "A. Field";
+    doc.m_dtCreated = COleDateTime(2024, 3, 1, 9, 30, 0);
+    doc.m_dtSaved.SetStatus(COleDateTime::null);
+    std::string created;
+    std::string saved;
+    DialogRunner previous = SetDialogRunner([&](QDialog& dialog) {
+        auto& dlg = dynamic_cast<CProjectDetailsDlg&>(dialog);
+        created = dlg.m_strCreated;
+        saved = dlg.m_strLastSaved;
+        EXPECT_EQ(dlg.m_editEngineer->text(), "A. Field");
+        dlg.m_editEngineer->setText("B. Grid");
+        dlg.OnOK();
+        return dlg.result();
+    });
+    Commands().OnCommand(CDocumentCommands::kProjectDetails);
+    SetDialogRunner(previous);
+    EXPECT_FALSE(created.empty());
+    EXPECT_TRUE(saved.empty());
+    EXPECT_EQ(doc.m_strEngineer, "B. Grid");
+    EXPECT_EQ(view.updates, 1);
 }
 
 } // namespace

@@ -237,6 +237,22 @@ TEST_F(GraphEditCommandsTest, DefaultSettingsRebuildTheDeviceAndKeepItsFaultCurr
     EXPECT_EQ(doc.m_bMarginShown, 0);
 }
 
+// The selection dialog puts the new device in place; the study's fault
+// currents pass to it whatever the dialog answered.
+TEST_F(GraphEditCommandsTest, ReplacingADeviceKeepsItsFaultCurrents)
+{
+    doc.GetDeviceAt(1)->m_dPscc = 6000.0;
+    doc.GetDeviceAt(1)->m_dIef = 2000.0;
+    ScriptedDialogs dialogs([this](QDialog&) {
+        doc.m_items.SetAt(1, study_test::MakeBreakerInstance("Q1"));
+        return int(QDialog::Rejected);
+    });
+    Commands().OnCommand(CGraphContextMenu::kReplace, 1);
+    EXPECT_EQ(dialogs.runs, 1);
+    EXPECT_EQ(doc.GetDeviceAt(1)->m_dPscc, 6000.0);
+    EXPECT_EQ(doc.GetDeviceAt(1)->m_dIef, 2000.0);
+}
+
 class LastSavedSettingsTest : public GraphEditCommandsTest {
 protected:
     LastSavedSettingsTest()

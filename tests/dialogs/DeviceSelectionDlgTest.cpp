@@ -159,6 +159,25 @@ TEST_F(DeviceSelection, TypesOfSeveralManufacturersMergeAndListTheFamiliesOfEach
     EXPECT_TRUE(dlg->m_btnAdd->isEnabled());
 }
 
+TEST_F(DeviceSelection, NamesOnDiskAreTakenInTheProgramsText)
+{
+    // A library copied from Windows arrives with its names in UTF-8.
+    AddFamily("M\xC3\xBCller", "Fuse", "Gr\xC3\xB6\xC3\x9F" "e", {CFamilyEntry("10", "x", "", "", 1)});
+    auto dlg = Open();
+    EXPECT_EQ(Rows(*dlg->m_lbManufacturer), std::vector<std::string>{"M\xC3\xBCller"});
+    EXPECT_EQ(Rows(*dlg->m_lbFamily), std::vector<std::string>{"Gr\xC3\xB6\xC3\x9F" "e"});
+    EXPECT_EQ(Rows(*dlg->m_lbRating), std::vector<std::string>{"10"});
+    EXPECT_EQ(dlg->m_strFamilyName, "Gr\xF6\xDF" "e");
+
+    // A name the code page cannot spell still leads to its files.
+    AddFamily("\xCE\xA9mega", "Fuse", "F", {CFamilyEntry("20", "x", "", "", 1)});
+    dlg = Open();
+    ASSERT_EQ(dlg->m_lbManufacturer->count(), 2);
+    const int other = dlg->m_lbManufacturer->item(0)->text() == QString::fromUtf8("M\xC3\xBCller") ? 1 : 0;
+    dlg->m_lbManufacturer->item(other)->setSelected(true);
+    EXPECT_EQ(Rows(*dlg->m_lbRating), std::vector<std::string>{"20"});
+}
+
 TEST_F(DeviceSelection, ADamagedFamilyIsReportedAndListsNoRating)
 {
     AddFamily("Acme", "Fuse", "Good", {CFamilyEntry("10", "Acme\\G", "", "", 1)});

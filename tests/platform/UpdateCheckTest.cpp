@@ -1,11 +1,13 @@
 #include "framework/MessageBox.h"
 #include "platform/LoopbackHttpServer.h"
 #include "platform/ProductSettings.h"
+#include "platform/ScopedVariable.h"
 #include "platform/SettingsFolder.h"
 #include "platform/SettingsText.h"
 #include "platform/TestApplication.h"
 #include "platform/UpdateCheck.h"
 #include "platform/UpdateConnection.h"
+#include "platform/UpdateLoader.h"
 #include "platform/UpdateNotificationSettings.h"
 
 #include <gtest/gtest.h>
@@ -124,6 +126,31 @@ TEST_F(UpdateCheckTest, FetchNeedsTheWholeAnnouncedAnswer)
     std::string text;
     EXPECT_FALSE(CUpdateCheck(Program()).FetchUpdateList("", "list.htm", text));
     EXPECT_TRUE(m_server.Requests().first().startsWith("GET /list.htm HTTP/1.1\r\n"));
+}
+
+TEST_F(UpdateCheckTest, RedirectsStayAsSafeAsTheLinksOfTheList)
+{
+    // 0.0.0.0 reaches this computer too, but is no loopback address: plain
+    // HTTP to it stands for plain HTTP to anywhere.
+    std::string elsewhere = m_server.Address("/list.htm");
+    elsewhere.replace(elsewhere.find("127.0.0.1"), 9, "0.0.0.0");
+    const struct {
+        const char* what;
+        std::string location;
+        bool fetched;
+    } cases[] = {
+        {"same server", "/list.htm", true},
+        {"plain http away from this computer", elsewhere, false},
+    };
+    m_server.Serve("/list.htm", LoopbackHttpServer::Answer(200, "text/html", "page"));
+    for (const auto& c : cases) {
+        m_server.Serve("/moved.htm", "HTTP/1.1 302 Found\r\nConnection: close\r\nLocation: " +
+                                         QByteArray::fromStdString(c.location) + "\r\nContent-Length: 0\r\n\r\n");
+        const qsizetype before = m_server.Requests().size();
+        std::string text;
+        EXPECT_EQ(CUpdateCheck(Program()).FetchUpdateList(m_server.Address(), "moved.htm", text), c.fetched) << c.what;
+        EXPECT_EQ(m_server.Requests().size() - before, c.fetched ? 2 : 1) << c.what;
+    }
 }
 
 TEST(UpdateConnectionUrls, OnlyHttpsLeavesThisComputer)
@@ -321,6 +348,7 @@ protected:
     {
         SetMachine("Selvane\\Updates", "Status", CSettingValue::Dword(status));
         SetMachine("Selvane\\Updates", "PatchLocation", CSettingValue::String(m_package));
+        SetMachine("Selvane\\Updates", "PatchDigest", CSettingValue::String(CUpdateLoader::PackageDigest(m_package)));
     }
     bool Run() { return CUpdateCheck(Program()).RunDownloadedUpdate(); }
 
@@ -355,6 +383,15 @@ TEST_F(DownloadedUpdateTest, PendingPackageProblemsAreTold)
         EXPECT_FALSE(Run());
         EXPECT_EQ(messages.Texts(), (std::vector<std::string>{"Unable to apply update (13)"}));
     }
+    std::ofstream(m_package, std::ios::app) << "changed";
+    {
+        MessageBoxRecorder messages;
+        EXPECT_FALSE(Run());
+        EXPECT_EQ(messages.Texts(), (std::vector<std::string>{
+                                        "Unable to apply update - Patch file has been changed since it was downloaded"}));
+        EXPECT_EQ(Status(), CUpdateCheck::kNothingPending);
+    }
+    Pending(CUpdateCheck::kInstallPending);
     std::filesystem::remove(m_package);
     {
         MessageBoxRecorder messages;
@@ -410,6 +447,31 @@ TEST_F(UpdateCheckTest, WritesNeedTheInstallersKey)
     EXPECT_EQ(ReadMessagesRead(m_store), ",");
     EXPECT_TRUE(IsMessageRead(17, ",12,17,"));
     EXPECT_FALSE(IsMessageRead(7, ",17,"));
+}
+
+} // namespace
+
+namespace {
+
+// A proxy that wants a password gets one chance to have it typed.
+TEST_F(UpdateCheckTest, ProxyPasswordIsAskedForOnce)
+{
+    m_server.Serve("updates.invalid:443",
+                   "HTTP/1.1 407 Proxy Authentication Required\r\nProxy-Authenticate: Basic realm=\"p\"\r\n"
+                   "Content-Length: 0\r\n\r\n");
+    const ScopedVariable proxy("https_proxy", m_server.Address());
+    int prompts = 0;
+    const auto previous = CUpdateConnection::SetProxyPrompt([&prompts](const QString&, QString& user, QString& password) {
+        ++prompts;
+        user = "user";
+        password = "secret";
+        return true;
+    });
+    std::string text;
+    EXPECT_FALSE(CUpdateCheck(Program()).FetchUpdateList("updates.invalid", "list.htm", text));
+    CUpdateConnection::SetProxyPrompt(previous);
+    EXPECT_EQ(prompts, 1);
+    EXPECT_TRUE(m_server.Requests().first().startsWith("CONNECT updates.invalid:443 "));
 }
 
 } // namespace

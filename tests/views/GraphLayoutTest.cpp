@@ -123,6 +123,27 @@ TEST_F(Mapping, InversesReturnTheDecades)
         EXPECT_EQ(layout.TimeToY(layout.YToTime(y)), y);
 }
 
+TEST_F(Mapping, PixelBoundariesFallWhereTheDecimalLogarithmPutsThem)
+{
+    // The values where one pixel ends and the next begins, and their nearest
+    // neighbours either side, where any cheaper logarithm would tip over.
+    auto x = [&](double current) {
+        return OffsetPixel(layout.m_nPlotLeft, (std::log10(current) - layout.m_nLowCurrentDecade) * layout.m_dDecadeWidth + 0.5);
+    };
+    auto y = [&](double time) {
+        return OffsetPixelBack(layout.m_nPlotBottom,
+                               (std::log10(100.0 * time) - layout.m_nLowTimeDecade) * layout.m_dDecadeHeight + 0.5);
+    };
+    for (int k = -200; k <= 800; ++k) {
+        double current = std::pow(10.0, (k - 0.5) / layout.m_dDecadeWidth + layout.m_nLowCurrentDecade);
+        double time = 0.01 * std::pow(10.0, (k - 0.5) / layout.m_dDecadeHeight + layout.m_nLowTimeDecade);
+        for (double c : {std::nextafter(current, 0.0), current, std::nextafter(current, 1e300)})
+            ASSERT_EQ(layout.CurrentToX(c), x(c)) << c;
+        for (double t : {std::nextafter(time, 0.0), time, std::nextafter(time, 1e300)})
+            ASSERT_EQ(layout.TimeToY(t), y(t)) << t;
+    }
+}
+
 TEST_F(Mapping, NonFiniteValuesLandFarOutside)
 {
     EXPECT_LT(layout.TimeToY(std::numeric_limits<double>::infinity()), -1000000);

@@ -299,6 +299,19 @@ TEST_F(KeypadRowKeysTest, LeavingTheValueChecksWhatWasTyped)
     EXPECT_FALSE(CKeypadCtrlGroup::ContainsFocus());
 }
 
+TEST_F(KeypadRowKeysTest, ARowThatLosesItsValuesWhileFocusedRaisesNoError)
+{
+    const CKeypadEntry switching = EntryOf({{List({1, 2, 3})}, {List({})}});
+    MakeRow(switching);
+    row->FocusValue();
+    ASSERT_TRUE(Value()->hasFocus());
+    listener.changes.clear();
+    EXPECT_TRUE(row->SelectDataset(1));
+    EXPECT_FALSE(row->isEnabled());
+    EXPECT_TRUE(sounds.Requests().empty());
+    EXPECT_TRUE(listener.changes.empty());
+}
+
 TEST_F(KeypadRowKeysTest, ArrowsStepWithinTheValues)
 {
     CKeypadArrows* arrows = row->GetArrows();
@@ -335,6 +348,39 @@ TEST_F(KeypadRowKeysTest, ArrowsStepWithinTheValues)
 
     for (auto [held, step] : {std::pair{0, 1}, {1999, 1}, {2000, 5}, {4000, 20}, {6500, 100}, {10000, 500}})
         EXPECT_EQ(CKeypadArrows::AccelerationStep(held), step) << held;
+}
+
+TEST_F(KeypadRowTest, AHeldArrowStepsFurtherTheLongerItIsHeld)
+{
+    const CKeypadEntry many = EntryOf({{Range(0, 100000, 1)}});
+    CKeypadCtrlGroup& r = MakeRow(many);
+    qint64 now = 0;
+    r.GetArrows()->SetClock([&now] { return now; });
+    QToolButton* up = r.GetArrows()->findChildren<QToolButton*>()[0];
+    up->setAutoRepeatDelay(1);
+    up->setAutoRepeatInterval(1);
+    parent.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+    auto lastStep = [this] { return listener.changes.back().newIndex - listener.changes.back().previousIndex; };
+
+    QTest::mousePress(up, Qt::LeftButton);
+    QTest::qWait(20);
+    ASSERT_FALSE(listener.changes.empty());
+    EXPECT_EQ(lastStep(), 1);
+    now = 2500;
+    QTest::qWait(20);
+    EXPECT_EQ(lastStep(), 5);
+    now = 4500;
+    QTest::qWait(20);
+    EXPECT_EQ(lastStep(), 20);
+    QTest::mouseRelease(up, Qt::LeftButton);
+    EXPECT_EQ(lastStep(), 20);
+
+    // A new press starts slowly again.
+    listener.changes.clear();
+    QTest::mouseClick(up, Qt::LeftButton);
+    ASSERT_FALSE(listener.changes.empty());
+    EXPECT_EQ(lastStep(), 1);
 }
 
 TEST_F(KeypadRowKeysTest, TipsComeFromTheFormWhileTheRowIsEnabled)

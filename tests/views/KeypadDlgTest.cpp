@@ -302,6 +302,12 @@ TEST_F(KeypadDlgTest, TabWalksTheEnabledRowsRoundAndFocusMarksTheSetting)
     QTest::keyClick(Row(2).GetValueControl(), Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(focused(), 0);
 
+    // Ids outside the rows' range are not rows of the form.
+    form->OnKeypadFocus(250);
+    EXPECT_EQ(doc.m_nEditedSetting, 0);
+    form->OnKeypadTab(150, false);
+    EXPECT_EQ(focused(), 0);
+
     // With one enabled row the walk comes back to it and moves nothing.
     doc.m_nAnalysisType = CMainDoc::kEarthFault;
     doc.UpdateAllViews(nullptr);

@@ -78,4 +78,30 @@ TEST_F(PainterPixels, MeasuredTextKeepsItsCorner)
     });
 }
 
+TEST_F(PainterPixels, SingleLineTextIsCutAtItsBoxAndTheClipHolds)
+{
+    auto inked = [&](int left, int right) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = left; x < right; ++x)
+                count += qGray(image.pixel(x, y)) < 160 ? 1 : 0;
+        return count;
+    };
+    // Twice, as a line drawn before may come back another way.
+    for (int paint = 0; paint < 2; ++paint) {
+        image.fill(Qt::white);
+        Paint([](CDC& dc) {
+            CRect box{2, 2, 15, 14};
+            dc.DrawText("WWWWWWWW", box, DT_LEFT | DT_SINGLELINE);
+            CRect lower{2, 16, 40, 28};
+            dc.SetClipRect(CRect{0, 0, 8, 30});
+            dc.DrawText("WWWWWWWW", lower, DT_LEFT | DT_SINGLELINE);
+            dc.FillRect(CRect{30, 0, 40, 4}, Colour{0, 0, 0});
+        });
+        EXPECT_GT(inked(2, 15), 10) << paint;
+        EXPECT_EQ(inked(15, 30), 0) << paint;
+        EXPECT_EQ(inked(30, 40), 0) << paint; // the clip is in force after the text
+    }
+}
+
 } // namespace
