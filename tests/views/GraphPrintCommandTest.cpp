@@ -164,15 +164,23 @@ TEST(PrintColour, GreyScalePrintersAreMonochrome)
 
 namespace {
 
+// An A4 PDF at 300 dpi written into memory.
+struct A4Pdf {
+    A4Pdf()
+    {
+        EnsureGuiApp();
+        buffer.open(QIODevice::WriteOnly);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setResolution(300);
+    }
+    QBuffer buffer;
+    QPdfWriter writer{&buffer};
+};
+
 TEST(PainterPrintTarget, EachPageTakesTheSizeOfItsOrientation)
 {
-    EnsureGuiApp();
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter pdf(&buffer);
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setResolution(300);
-    CPainterPrintTarget target(pdf, true);
+    A4Pdf pdf;
+    CPainterPrintTarget target(pdf.writer, true);
     DeviceCaps measured = target.MeasuringDC().GetCaps();
     EXPECT_EQ(measured.logPixelsY, 300);
     EXPECT_LT(measured.horzRes, measured.vertRes);
@@ -192,13 +200,8 @@ TEST(PainterPrintTarget, EachPageTakesTheSizeOfItsOrientation)
 // a multiple of it.
 TEST(PainterPrintTarget, ScaledUnitsFitThePageAWholeNumberOfTimes)
 {
-    EnsureGuiApp();
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter pdf(&buffer);
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setResolution(300);
-    CPainterPrintTarget target(pdf, true);
+    A4Pdf pdf;
+    CPainterPrintTarget target(pdf.writer, true);
     CDC* page = target.StartPage(PageOrientation::Portrait);
     ASSERT_NE(page, nullptr);
     const int width = page->GetCaps().horzRes;
