@@ -72,21 +72,28 @@ QUrl WithScheme(QUrl url)
 // Keeps the wait cursor up while it lives, when the user has to wait.
 class WaitCursor {
 public:
-    explicit WaitCursor(bool show) : m_shown(show && qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    explicit WaitCursor(bool show) : m_wanted(show && qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
     {
-        if (m_shown)
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        Show();
     }
-    ~WaitCursor()
+    ~WaitCursor() { Hide(); }
+    // While the user is asked something.
+    void Hide()
     {
-        if (m_shown)
+        if (std::exchange(m_shown, false))
             QGuiApplication::restoreOverrideCursor();
+    }
+    void Show()
+    {
+        if (m_wanted && !std::exchange(m_shown, true))
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     }
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
 
 private:
-    bool m_shown;
+    bool m_wanted;
+    bool m_shown = false;
 };
 
 } // namespace
@@ -142,12 +149,21 @@ CUpdateConnection::Answer CUpdateConnection::Get(const QUrl& url, bool reload, b
         manager.setProxy(QNetworkProxy::NoProxy);
     else
         QNetworkProxyFactory::setUseSystemConfiguration(true);
+    QTimer timeout;
+    timeout.setSingleShot(true);
     bool prompted = false;
     QObject::connect(&manager, &QNetworkAccessManager::proxyAuthenticationRequired,
                      [&](const QNetworkProxy& proxy, QAuthenticator* authenticator) {
+                         if (std::exchange(prompted, true) || !CurrentPrompt())
+                             return;
+                         // The user's typing is no wait for the server.
+                         timeout.stop();
+                         cursor.Hide();
                          QString user, password;
-                         if (std::exchange(prompted, true) || !CurrentPrompt() ||
-                             !CurrentPrompt()(proxy.hostName(), user, password))
+                         const bool given = CurrentPrompt()(proxy.hostName(), user, password);
+                         cursor.Show();
+                         timeout.start(kTransferTimeoutMs);
+                         if (!given)
                              return;
                          authenticator->setUser(user);
                          authenticator->setPassword(password);
@@ -163,9 +179,10 @@ CUpdateConnection::Answer CUpdateConnection::Get(const QUrl& url, bool reload, b
     QNetworkReply* reply = manager.get(request);
 
     QEventLoop loop;
-    QTimer timeout;
-    timeout.setSingleShot(true);
     QObject::connect(&timeout, &QTimer::timeout, reply, &QNetworkReply::abort);
+    // The minute is for reaching the server; once the request is out, each
+    // wait for the answer or a further piece of it lasts ten seconds at most.
+    QObject::connect(reply, &QNetworkReply::requestSent, [&] { timeout.start(kTransferTimeoutMs); });
     bool reading = false;
     bool stopped = false;
     QUrl hop = url;
@@ -182,6 +199,7 @@ CUpdateConnection::Answer CUpdateConnection::Get(const QUrl& url, bool reload, b
         if (reading || stopped)
             return;
         answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        timeout.start(kTransferTimeoutMs);
         if (IsRedirect(*reply, answer.status))
             return;
         answer.contentType = reply->rawHeader("Content-Type").toStdString();

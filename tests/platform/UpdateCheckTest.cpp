@@ -153,6 +153,15 @@ TEST_F(UpdateCheckTest, RedirectsStayAsSafeAsTheLinksOfTheList)
     }
 }
 
+TEST_F(UpdateCheckTest, AServerSilentLongAfterTheRequestLosesIt)
+{
+    // Waits out the ten seconds once; the minute is only for connecting.
+    const QByteArray page = LoopbackHttpServer::Answer(200, "text/html", "page");
+    m_server.Serve("/slow.htm", LoopbackHttpServer::Script{page, static_cast<int>(page.size()), 15000});
+    std::string text;
+    EXPECT_FALSE(CUpdateCheck(Program()).FetchUpdateList(m_server.Address(), "slow.htm", text));
+}
+
 TEST(UpdateConnectionUrls, OnlyHttpsLeavesThisComputer)
 {
     EXPECT_EQ(CUpdateConnection::ServerUrl("updates.example.org", "assets/UAB14.htm").toString().toStdString(),
