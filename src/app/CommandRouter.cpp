@@ -5,6 +5,7 @@
 #include "app/MainFrame.h"
 #include "app/SelvaneApp.h"
 #include "app/StudyChild.h"
+#include "app/StudyPrintCommands.h"
 #include "study/MainDoc.h"
 #include "study/StudyCombos.h"
 #include "views/3WaySplitterFrame.h"
@@ -25,9 +26,11 @@ bool IsStudyCommand(int id)
 }
 
 // The study's window: the frame the pane layouts are sent to.
-C3WaySplitterFrame* StudyFrameOf(const CMainDoc& study)
+C3WaySplitterFrame* StudyFrameOf(const CMainDoc* study)
 {
-    for (CDocument::View* view : study.GetViews()) {
+    if (!study)
+        return nullptr;
+    for (CDocument::View* view : study->GetViews()) {
         if (auto* child = dynamic_cast<CStudyChild*>(view))
             return &child->GetStudyFrame();
     }
@@ -45,6 +48,7 @@ bool CCommandRouter::OnCommand(int id)
 {
     CMainDoc* study = ActiveStudy();
     const bool done = (study && CDocumentCommands(*study, DocumentServices(*study)).OnCommand(id)) ||
+                      PrintCommands().OnCommand(id, m_app.GetMainFrame()) ||
                       m_support.OnCommand(id, m_app.GetMainFrame()) || CAppCommands(AppServices()).OnCommand(id);
     if (done)
         UpdateCommandStates();
@@ -53,6 +57,8 @@ bool CCommandRouter::OnCommand(int id)
 
 std::optional<CCommandState> CCommandRouter::GetCommandState(int id) const
 {
+    if (std::optional<CCommandState> state = CStudyPrintCommands::GetCommandState(StudyFrameOf(ActiveStudy()), id))
+        return state;
     if (CMainDoc* study = ActiveStudy()) {
         if (std::optional<CCommandState> state = CDocumentCommands::GetCommandState(*study, id))
             return state;
@@ -103,7 +109,7 @@ CDocumentCommands::Services CCommandRouter::DocumentServices(CMainDoc& study) co
     services.libraryFolder = m_app.m_strDeviceLibraryFolder;
     CMainDoc* target = &study;
     services.arrangePanes = [target](int layout) {
-        if (C3WaySplitterFrame* frame = StudyFrameOf(*target))
+        if (C3WaySplitterFrame* frame = StudyFrameOf(target))
             frame->OnPaneLayout(layout);
     };
     const CSupportCommands& support = m_support;
@@ -115,6 +121,11 @@ CDocumentCommands::Services CCommandRouter::DocumentServices(CMainDoc& study) co
         support.SendStudyByMail(doc, true, owner);
     };
     return services;
+}
+
+CStudyPrintCommands CCommandRouter::PrintCommands() const
+{
+    return CStudyPrintCommands(StudyFrameOf(ActiveStudy()), {m_app.m_strProductName, m_app.m_strProductVersion});
 }
 
 CAppCommands::Services CCommandRouter::AppServices() const

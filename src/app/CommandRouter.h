@@ -7,6 +7,7 @@
 #include "app/AppCommands.h"
 #include "app/CommandState.h"
 #include "app/DocumentCommands.h"
+#include "app/StudyPrintCommands.h"
 #include "app/SupportCommands.h"
 
 #include <optional>
@@ -32,6 +33,7 @@ private:
     CMainDoc* ActiveStudy() const;
     CDocumentCommands::Services DocumentServices(CMainDoc& study) const;
     CAppCommands::Services AppServices() const;
+    CStudyPrintCommands PrintCommands() const;
 
     CSelvaneApp& m_app;
     CSupportCommands m_support;

@@ -1,0 +1,35 @@
+// The print commands of the active study's window: the print dialog, the
+// direct print to the default printer and the preview all print the graph
+// view's pages. The graph cannot be printed while the information pane fills
+// the window, and nothing can be printed without a study.
+#pragma once
+
+#include "app/CommandState.h"
+#include "views/GraphPrintJob.h"
+
+#include <optional>
+
+class C3WaySplitterFrame;
+class QWidget;
+
+class CStudyPrintCommands {
+public:
+    static constexpr int kFilePrint = 57607;
+    static constexpr int kFilePrintDirect = 57608;
+    static constexpr int kFilePrintPreview = 57609;
+
+    // frame: the active study's window, or null without one.
+    CStudyPrintCommands(C3WaySplitterFrame* frame, PrintProgramInfo program)
+        : m_frame(frame), m_program(std::move(program))
+    {
+    }
+
+    // False for a command that is not a print command, or with no study to print.
+    bool OnCommand(int id, QWidget* parent) const;
+    // The same rule as the study window's own, so the two never disagree.
+    static std::optional<CCommandState> GetCommandState(const C3WaySplitterFrame* frame, int id);
+
+private:
+    C3WaySplitterFrame* m_frame;
+    PrintProgramInfo m_program;
+};
