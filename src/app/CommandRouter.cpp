@@ -48,7 +48,7 @@ bool CCommandRouter::OnCommand(int id)
 {
     CMainDoc* study = ActiveStudy();
     const bool done = (study && CDocumentCommands(*study, DocumentServices(*study)).OnCommand(id)) ||
-                      PrintCommands().OnCommand(id, m_app.GetMainFrame()) ||
+                      PrintCommands(study).OnCommand(id, m_app.GetMainFrame()) ||
                       m_support.OnCommand(id, m_app.GetMainFrame()) || CAppCommands(AppServices()).OnCommand(id);
     if (done)
         UpdateCommandStates();
@@ -87,6 +87,11 @@ void CCommandRouter::UpdateCommandStates() const
     }
 }
 
+bool CCommandRouter::PrintStudy(const CMainDoc& study, const std::string& printerName) const
+{
+    return PrintCommands(&study).PrintTo(printerName);
+}
+
 void CCommandRouter::StartUpdates()
 {
     CMainFrame* frame = m_app.GetMainFrame();
@@ -123,9 +128,9 @@ CDocumentCommands::Services CCommandRouter::DocumentServices(CMainDoc& study) co
     return services;
 }
 
-CStudyPrintCommands CCommandRouter::PrintCommands() const
+CStudyPrintCommands CCommandRouter::PrintCommands(const CMainDoc* study) const
 {
-    return CStudyPrintCommands(StudyFrameOf(ActiveStudy()), {m_app.m_strProductName, m_app.m_strProductVersion});
+    return CStudyPrintCommands(StudyFrameOf(study), {m_app.m_strProductName, m_app.m_strProductVersion});
 }
 
 CAppCommands::Services CCommandRouter::AppServices() const

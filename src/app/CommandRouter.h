@@ -11,6 +11,7 @@
 #include "app/SupportCommands.h"
 
 #include <optional>
+#include <string>
 
 class CMainDoc;
 class CSelvaneApp;
@@ -26,6 +27,8 @@ public:
     std::optional<CCommandState> GetCommandState(int id) const;
     // Brings every command of the main window up to date.
     void UpdateCommandStates() const;
+    // The direct print of a study; false when the printer refused.
+    bool PrintStudy(const CMainDoc& study, const std::string& printerName) const;
     // Starts the regular updates.
     void StartUpdates();
 
@@ -33,7 +36,7 @@ private:
     CMainDoc* ActiveStudy() const;
     CDocumentCommands::Services DocumentServices(CMainDoc& study) const;
     CAppCommands::Services AppServices() const;
-    CStudyPrintCommands PrintCommands() const;
+    CStudyPrintCommands PrintCommands(const CMainDoc* study) const;
 
     CSelvaneApp& m_app;
     CSupportCommands m_support;

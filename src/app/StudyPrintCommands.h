@@ -7,9 +7,12 @@
 #include "app/CommandState.h"
 #include "views/GraphPrintJob.h"
 
+#include <functional>
 #include <optional>
+#include <string>
 
 class C3WaySplitterFrame;
+class QPrinter;
 class QWidget;
 
 class CStudyPrintCommands {
@@ -26,8 +29,15 @@ public:
 
     // False for a command that is not a print command, or with no study to print.
     bool OnCommand(int id, QWidget* parent) const;
+    // Prints every page on the printer named, or on the default printer when
+    // none is; false without a study or when the printer refused.
+    bool PrintTo(const std::string& printerName) const;
     // The same rule as the study window's own, so the two never disagree.
     static std::optional<CCommandState> GetCommandState(const C3WaySplitterFrame* frame, int id);
+
+    // Sets up the printers of PrintTo once they are chosen; tests send the pages to a file.
+    using PrinterSetup = std::function<void(QPrinter& printer)>;
+    static PrinterSetup SetPrinterSetup(PrinterSetup setup);
 
 private:
     C3WaySplitterFrame* m_frame;

@@ -6,6 +6,9 @@
 #include "app/MdiClient.h"
 #include "app/StartedApp.h"
 #include "app/StudyChild.h"
+#include "study/MainDoc.h"
+#include "study/SourceInstance.h"
+#include "study/StudyBuilders.h"
 #include "views/3WaySplitterFrame.h"
 #include "views/GraphPrintCommand.h"
 
@@ -13,7 +16,10 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QFileInfo>
 #include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -110,6 +116,57 @@ TEST_F(StudyPrintCommandsTest, PreviewShowsTheStudysPages)
     });
     EXPECT_TRUE(router.OnCommand(kPreview));
     EXPECT_TRUE(shown);
+}
+
+// Printing named on the command line: the study is printed without the main
+// window being shown, and the program ends.
+class CommandLinePrintTest : public ::testing::Test {
+protected:
+    CommandLinePrintTest()
+    {
+        m_previousSetup = CStudyPrintCommands::SetPrinterSetup([this](QPrinter& printer) {
+            ++m_printerSetups;
+            printer.setOutputFileName(m_folder.filePath("out.pdf"));
+        });
+        CMainDoc study;
+        auto source = std::make_shared<CSourceInstance>();
+        source->m_strReference = "Source 1";
+        study.m_items.Add(source);
+        study.m_items.Add(study_test::MakeBreakerInstance("Q1"));
+        EXPECT_TRUE(study.OnSaveDocument(m_study));
+    }
+    ~CommandLinePrintTest() override { CStudyPrintCommands::SetPrinterSetup(m_previousSetup); }
+
+    QTemporaryDir m_folder;
+    const std::string m_study = m_folder.filePath("a study.svs").toStdString();
+    app_test::StartedApp m_program;
+    CStudyPrintCommands::PrinterSetup m_previousSetup;
+    int m_printerSetups = 0;
+};
+
+TEST_F(CommandLinePrintTest, TheNamedStudyIsPrintedAndTheProgramEnds)
+{
+    std::vector<std::string> messages;
+    EXPECT_FALSE(m_program.Start({"/p", m_study}, &messages));
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(m_program.app->m_bPrintedFromCommandLine);
+    EXPECT_FALSE(m_program.app->GetMainFrame()->isVisible());
+    EXPECT_GT(QFileInfo(m_folder.filePath("out.pdf")).size(), 0);
+    EXPECT_EQ(m_printerSetups, 1);
+
+    // Without a print system here no printer name is known to be valid.
+    EXPECT_FALSE(m_program.Start({"/pt", m_study, "Office", "driver", "port"}));
+    EXPECT_TRUE(m_program.app->m_bPrintedFromCommandLine);
+    EXPECT_EQ(m_printerSetups, 2);
+}
+
+TEST_F(CommandLinePrintTest, AStudyThatDoesNotOpenIsNotPrinted)
+{
+    std::vector<std::string> messages;
+    EXPECT_FALSE(m_program.Start({"/p", m_folder.filePath("none.svs").toStdString()}, &messages));
+    EXPECT_FALSE(m_program.app->m_bPrintedFromCommandLine);
+    EXPECT_EQ(m_printerSetups, 0);
+    EXPECT_EQ(messages.size(), 1u) << "the failed open is told";
 }
 
 } // namespace
