@@ -11,6 +11,7 @@
 #include "views/3WaySplitterFrame.h"
 
 #include <QAction>
+#include <QPrinter>
 #include <QTimer>
 
 namespace {
@@ -40,9 +41,11 @@ C3WaySplitterFrame* StudyFrameOf(const CMainDoc* study)
 } // namespace
 
 CCommandRouter::CCommandRouter(CSelvaneApp& app, const CSettingsStore& settings)
-    : m_app(app), m_support(app, settings)
+    : m_app(app), m_support(app, settings), m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
 }
+
+CCommandRouter::~CCommandRouter() = default;
 
 bool CCommandRouter::OnCommand(int id)
 {
@@ -130,7 +133,7 @@ CDocumentCommands::Services CCommandRouter::DocumentServices(CMainDoc& study) co
 
 CStudyPrintCommands CCommandRouter::PrintCommands(const CMainDoc* study) const
 {
-    return CStudyPrintCommands(StudyFrameOf(study), {m_app.m_strProductName, m_app.m_strProductVersion});
+    return CStudyPrintCommands(StudyFrameOf(study), {m_app.m_strProductName, m_app.m_strProductVersion}, *m_printer);
 }
 
 CAppCommands::Services CCommandRouter::AppServices() const

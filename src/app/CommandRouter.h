@@ -10,16 +10,19 @@
 #include "app/StudyPrintCommands.h"
 #include "app/SupportCommands.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
 class CMainDoc;
 class CSelvaneApp;
 class CSettingsStore;
+class QPrinter;
 
 class CCommandRouter {
 public:
     CCommandRouter(CSelvaneApp& app, const CSettingsStore& settings);
+    ~CCommandRouter();
 
     // False for a command that nobody here carries out.
     bool OnCommand(int id);
@@ -40,4 +43,6 @@ private:
 
     CSelvaneApp& m_app;
     CSupportCommands m_support;
+    // The program's printer settings, which Print Setup changes for every study.
+    std::unique_ptr<QPrinter> m_printer;
 };

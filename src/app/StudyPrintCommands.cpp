@@ -3,6 +3,9 @@
 #include "views/3WaySplitterFrame.h"
 #include "views/GraphPrintCommand.h"
 
+#include "dialogs/DialogRunner.h"
+
+#include <QPageSetupDialog>
 #include <QPrinter>
 
 #include <utility>
@@ -27,12 +30,19 @@ bool CStudyPrintCommands::OnCommand(int id, QWidget* parent) const
     std::optional<CCommandState> state = GetCommandState(m_frame, id);
     if (!state || !state->enabled)
         return false;
+    if (id == kFilePrintSetup) {
+        QPageSetupDialog dialog(&m_printer, parent);
+        RunModalDialog(dialog);
+        return true;
+    }
+    // A page range chosen for one job is not the next one's.
+    m_printer.setPrintRange(QPrinter::AllPages);
     if (id == kFilePrintDirect) {
         PrintTo({});
         return true;
     }
     const auto kind = id == kFilePrint ? CGraphPrintCommand::Kind::print : CGraphPrintCommand::Kind::printPreview;
-    CGraphPrintCommand(m_frame->GetDocument(), m_frame->GetGraphView(), m_program).Run(kind, parent);
+    CGraphPrintCommand(m_frame->GetDocument(), m_frame->GetGraphView(), m_program).Run(kind, parent, &m_printer);
     return true;
 }
 
@@ -40,9 +50,9 @@ bool CStudyPrintCommands::PrintTo(const std::string& printerName) const
 {
     if (!m_frame)
         return false;
-    QPrinter printer(QPrinter::HighResolution);
-    if (!printerName.empty())
-        printer.setPrinterName(QString::fromStdString(printerName));
+    QPrinter named(QPrinter::HighResolution);
+    named.setPrinterName(QString::fromStdString(printerName));
+    QPrinter& printer = printerName.empty() ? m_printer : named;
     if (InstalledSetup())
         InstalledSetup()(printer);
     CGraphPrintCommand command(m_frame->GetDocument(), m_frame->GetGraphView(), m_program);
@@ -52,6 +62,7 @@ bool CStudyPrintCommands::PrintTo(const std::string& printerName) const
 std::optional<CCommandState> CStudyPrintCommands::GetCommandState(const C3WaySplitterFrame* frame, int id)
 {
     switch (id) {
+    case kFilePrintSetup: return CCommandState{true};
     case kFilePrint: return CCommandState{frame && frame->OnUpdateFilePrint()};
     case kFilePrintDirect:
     case kFilePrintPreview: return CCommandState{frame != nullptr};

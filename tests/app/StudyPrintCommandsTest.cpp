@@ -6,6 +6,7 @@
 #include "app/MdiClient.h"
 #include "app/StartedApp.h"
 #include "app/StudyChild.h"
+#include "dialogs/DialogRunner.h"
 #include "study/MainDoc.h"
 #include "study/SourceInstance.h"
 #include "study/StudyBuilders.h"
@@ -17,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QFileInfo>
+#include <QPageSetupDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -101,6 +103,35 @@ TEST_F(StudyPrintCommandsTest, PrintAsksForThePrinterWithTheStudysPages)
     StudyFrame().OnPaneLayout(C3WaySplitterFrame::kInformationMaximised);
     EXPECT_FALSE(router.OnCommand(kPrint));
     EXPECT_EQ(m_queriedPages.size(), 1u);
+}
+
+TEST_F(StudyPrintCommandsTest, PrintSetupChangesTheSettingsOfEveryLaterPrint)
+{
+    ASSERT_TRUE(m_program.Start());
+    m_program.app->GetDocManager()->CloseAllDocuments();
+    QCoreApplication::processEvents();
+    CCommandRouter router(*m_program.app, m_program.settings);
+    EXPECT_TRUE(router.GetCommandState(CStudyPrintCommands::kFilePrintSetup)->enabled) << "with no study too";
+    const DialogRunner previous = SetDialogRunner([](QDialog& dialog) {
+        auto& setup = dynamic_cast<QPageSetupDialog&>(dialog);
+        setup.printer()->setPageSize(QPageSize(QPageSize::A3));
+        return int(QDialog::Accepted);
+    });
+    EXPECT_TRUE(router.OnCommand(CStudyPrintCommands::kFilePrintSetup));
+    SetDialogRunner(previous);
+
+    ASSERT_NE(m_program.app->GetDocManager()->OnFileNew(), nullptr);
+    using Asked = std::pair<QPageSize::PageSizeId, QPrinter::PrintRange>;
+    std::vector<Asked> asked;
+    CGraphPrintCommand::SetPrinterQuery([&asked](QPrinter& printer, int, QWidget*) {
+        asked.emplace_back(printer.pageLayout().pageSize().id(), printer.printRange());
+        printer.setPrintRange(QPrinter::PageRange);
+        return false;
+    });
+    EXPECT_TRUE(router.OnCommand(kPrint));
+    EXPECT_TRUE(router.OnCommand(kPrint));
+    EXPECT_EQ(asked, (std::vector<Asked>{{QPageSize::A3, QPrinter::AllPages}, {QPageSize::A3, QPrinter::AllPages}}))
+        << "a page range is for one job only";
 }
 
 TEST_F(StudyPrintCommandsTest, PreviewShowsTheStudysPages)
