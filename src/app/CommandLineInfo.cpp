@@ -43,6 +43,10 @@ CCommandLineInfo CCommandLineInfo::Parse(const std::vector<std::string>& argumen
         const std::string_view argument = arguments[i];
         if (argument.starts_with(kImportSwitch)) {
             TakeImport(info, argument.substr(kImportSwitch.size()));
+        } else if (argument == "/p") {
+            info.shellCommand = ShellCommand::FilePrint;
+        } else if (argument == "/pt") {
+            info.shellCommand = ShellCommand::FilePrintTo;
         } else if (argument == "/modal") {
             info.adjustSettingsMode = true;
         } else if (IsIgnoredSwitch(argument)) {
@@ -61,9 +65,12 @@ CCommandLineInfo CCommandLineInfo::Parse(const std::vector<std::string>& argumen
             break;
         } else if (info.fileName.empty()) {
             info.fileName = argument;
-            info.shellCommand = ShellCommand::FileOpen;
+        } else if (info.shellCommand == ShellCommand::FilePrintTo && info.printerName.empty()) {
+            info.printerName = argument;
         }
     }
+    if (info.shellCommand == ShellCommand::FileNew && !info.fileName.empty())
+        info.shellCommand = ShellCommand::FileOpen;
     if (info.importPending) {
         info.shellCommand = ShellCommand::FileNew;
         info.showSplash = false;

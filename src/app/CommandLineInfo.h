@@ -9,10 +9,13 @@
 #include <vector>
 
 struct CCommandLineInfo {
-    enum class ShellCommand { FileNew, FileOpen };
+    // FilePrint (/p) prints the named study on the default printer and
+    // FilePrintTo (/pt) on the printer named after it; then the program ends.
+    enum class ShellCommand { FileNew, FileOpen, FilePrint, FilePrintTo };
 
     ShellCommand shellCommand = ShellCommand::FileNew;
     std::string fileName;
+    std::string printerName;  // /pt: the argument after the file name; the driver and port after it mean nothing here
     bool showSplash = true;
     bool importPending = false;  // /cm:"file": a new study imports the file
     std::string importFile;

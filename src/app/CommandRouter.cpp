@@ -5,11 +5,13 @@
 #include "app/MainFrame.h"
 #include "app/SelvaneApp.h"
 #include "app/StudyChild.h"
+#include "app/StudyPrintCommands.h"
 #include "study/MainDoc.h"
 #include "study/StudyCombos.h"
 #include "views/3WaySplitterFrame.h"
 
 #include <QAction>
+#include <QPrinter>
 #include <QTimer>
 
 namespace {
@@ -25,9 +27,11 @@ bool IsStudyCommand(int id)
 }
 
 // The study's window: the frame the pane layouts are sent to.
-C3WaySplitterFrame* StudyFrameOf(const CMainDoc& study)
+C3WaySplitterFrame* StudyFrameOf(const CMainDoc* study)
 {
-    for (CDocument::View* view : study.GetViews()) {
+    if (!study)
+        return nullptr;
+    for (CDocument::View* view : study->GetViews()) {
         if (auto* child = dynamic_cast<CStudyChild*>(view))
             return &child->GetStudyFrame();
     }
@@ -37,14 +41,17 @@ C3WaySplitterFrame* StudyFrameOf(const CMainDoc& study)
 } // namespace
 
 CCommandRouter::CCommandRouter(CSelvaneApp& app, const CSettingsStore& settings)
-    : m_app(app), m_support(app, settings)
+    : m_app(app), m_support(app, settings), m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
 }
+
+CCommandRouter::~CCommandRouter() = default;
 
 bool CCommandRouter::OnCommand(int id)
 {
     CMainDoc* study = ActiveStudy();
     const bool done = (study && CDocumentCommands(*study, DocumentServices(*study)).OnCommand(id)) ||
+                      PrintCommands(study).OnCommand(id, m_app.GetMainFrame()) ||
                       m_support.OnCommand(id, m_app.GetMainFrame()) || CAppCommands(AppServices()).OnCommand(id);
     if (done)
         UpdateCommandStates();
@@ -53,6 +60,8 @@ bool CCommandRouter::OnCommand(int id)
 
 std::optional<CCommandState> CCommandRouter::GetCommandState(int id) const
 {
+    if (std::optional<CCommandState> state = CStudyPrintCommands::GetCommandState(StudyFrameOf(ActiveStudy()), id))
+        return state;
     if (CMainDoc* study = ActiveStudy()) {
         if (std::optional<CCommandState> state = CDocumentCommands::GetCommandState(*study, id))
             return state;
@@ -81,6 +90,11 @@ void CCommandRouter::UpdateCommandStates() const
     }
 }
 
+bool CCommandRouter::PrintStudy(const CMainDoc& study, const std::string& printerName) const
+{
+    return PrintCommands(&study).PrintTo(printerName);
+}
+
 void CCommandRouter::StartUpdates()
 {
     CMainFrame* frame = m_app.GetMainFrame();
@@ -103,7 +117,7 @@ CDocumentCommands::Services CCommandRouter::DocumentServices(CMainDoc& study) co
     services.libraryFolder = m_app.m_strDeviceLibraryFolder;
     CMainDoc* target = &study;
     services.arrangePanes = [target](int layout) {
-        if (C3WaySplitterFrame* frame = StudyFrameOf(*target))
+        if (C3WaySplitterFrame* frame = StudyFrameOf(target))
             frame->OnPaneLayout(layout);
     };
     const CSupportCommands& support = m_support;
@@ -115,6 +129,11 @@ CDocumentCommands::Services CCommandRouter::DocumentServices(CMainDoc& study) co
         support.SendStudyByMail(doc, true, owner);
     };
     return services;
+}
+
+CStudyPrintCommands CCommandRouter::PrintCommands(const CMainDoc* study) const
+{
+    return CStudyPrintCommands(StudyFrameOf(study), {m_app.m_strProductName, m_app.m_strProductVersion}, *m_printer);
 }
 
 CAppCommands::Services CCommandRouter::AppServices() const

@@ -7,17 +7,22 @@
 #include "app/AppCommands.h"
 #include "app/CommandState.h"
 #include "app/DocumentCommands.h"
+#include "app/StudyPrintCommands.h"
 #include "app/SupportCommands.h"
 
+#include <memory>
 #include <optional>
+#include <string>
 
 class CMainDoc;
 class CSelvaneApp;
 class CSettingsStore;
+class QPrinter;
 
 class CCommandRouter {
 public:
     CCommandRouter(CSelvaneApp& app, const CSettingsStore& settings);
+    ~CCommandRouter();
 
     // False for a command that nobody here carries out.
     bool OnCommand(int id);
@@ -25,6 +30,8 @@ public:
     std::optional<CCommandState> GetCommandState(int id) const;
     // Brings every command of the main window up to date.
     void UpdateCommandStates() const;
+    // The direct print of a study; false when the printer refused.
+    bool PrintStudy(const CMainDoc& study, const std::string& printerName) const;
     // Starts the regular updates.
     void StartUpdates();
 
@@ -32,7 +39,10 @@ private:
     CMainDoc* ActiveStudy() const;
     CDocumentCommands::Services DocumentServices(CMainDoc& study) const;
     CAppCommands::Services AppServices() const;
+    CStudyPrintCommands PrintCommands(const CMainDoc* study) const;
 
     CSelvaneApp& m_app;
     CSupportCommands m_support;
+    // The program's printer settings, which Print Setup changes for every study.
+    std::unique_ptr<QPrinter> m_printer;
 };

@@ -53,6 +53,6 @@ int main(int argc, char** argv)
     services.locales = ReadLocales();
     CAppUpdateServices(app).InstallStartupServices(services);
     if (!app.InitInstance(ArgumentsOf(application), services, settings))
-        return 1;
+        return app.m_bPrintedFromCommandLine ? 0 : 1;
     return application.exec();
 }

@@ -154,12 +154,24 @@ void CSelvaneApp::CreateMainFrame(const CStartupServices& services, CSettingsSto
 }
 
 // The program runs only with a study open: the new one, or the one named.
+// A study named to be printed is printed and the program ends.
 bool CSelvaneApp::ProcessShellCommand(const CCommandLineInfo& commandLine)
 {
-    const bool opened = commandLine.shellCommand == CCommandLineInfo::ShellCommand::FileOpen
+    using Shell = CCommandLineInfo::ShellCommand;
+    if (commandLine.shellCommand == Shell::FilePrint || commandLine.shellCommand == Shell::FilePrintTo) {
+        PrintFromCommandLine(commandLine);
+        return false;
+    }
+    const bool opened = commandLine.shellCommand == Shell::FileOpen
                             ? m_docManager->OpenDocumentFile(commandLine.fileName) != nullptr
                             : m_docManager->OnFileNew() != nullptr;
     return opened && !m_docManager->GetDocuments().empty();
+}
+
+void CSelvaneApp::PrintFromCommandLine(const CCommandLineInfo& commandLine)
+{
+    const CMainDoc* study = m_docManager->OpenDocumentFile(commandLine.fileName);
+    m_bPrintedFromCommandLine = study && m_commandRouter->PrintStudy(*study, commandLine.printerName);
 }
 
 void CSelvaneApp::ShowMainFrame(const CCommandLineInfo& commandLine)

@@ -62,6 +62,8 @@ public:
     std::string m_strLegalCopyright;
     uint32_t m_dwMainThreadId = 0;
     CPlatformInfo m_platformInfo;
+    // A study printed from the command line, after which the program ends.
+    bool m_bPrintedFromCommandLine = false;
 
 private:
     bool CheckSystem(const CStartupServices& services, CSettingsStore& settings);
@@ -69,6 +71,7 @@ private:
     void TakeSwitches(const CCommandLineInfo& commandLine);
     void CreateMainFrame(const CStartupServices& services, CSettingsStore& settings);
     bool ProcessShellCommand(const CCommandLineInfo& commandLine);
+    void PrintFromCommandLine(const CCommandLineInfo& commandLine);
     void ShowMainFrame(const CCommandLineInfo& commandLine);
     bool OnAppCommand(int id);
 

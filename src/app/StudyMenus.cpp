@@ -3,11 +3,13 @@
 #include "app/DocumentCommands.h"
 #include "app/MainFrame.h"
 #include "app/MdiClient.h"
+#include "app/StudyPrintCommands.h"
 
 #include <QMenu>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -17,6 +19,8 @@ constexpr int kSeparator = 0;
 const std::map<int, const char*>& CommandTexts()
 {
     static const std::map<int, const char*> texts = {
+        {CStudyPrintCommands::kFilePrint, "Print"},
+        {CStudyPrintCommands::kFilePrintPreview, "Print Preview"},
         {CDocumentCommands::kSendMailRecipient, "Mail Recipient"},
         {CDocumentCommands::kSendMailSupport, "Mail ZELMAR Support"},
         {CDocumentCommands::kProjectDetails, "Enter Project Details"},
@@ -55,6 +59,7 @@ const std::vector<int> kViewCommands = {
     CDocumentCommands::kToleranceBands,
     CDocumentCommands::kDisableLimitCurve,
 };
+const std::vector<int> kPrintCommands = {CStudyPrintCommands::kFilePrint, CStudyPrintCommands::kFilePrintPreview};
 const std::vector<int> kSendToCommands = {CDocumentCommands::kSendMailRecipient, CDocumentCommands::kSendMailSupport};
 
 } // namespace
@@ -77,6 +82,7 @@ void CStudyMenus::Show(bool studyActive)
     }
     QMenu* view = FindMenu(QStringLiteral("&View"));
     if (QMenu* file = FindMenu(QStringLiteral("&File"))) {
+        AddPrintCommands(*file);
         AddSendTo(*file);
         if (view)
             AddEditMenu(view->menuAction());
@@ -94,7 +100,7 @@ QMenu* CStudyMenus::FindMenu(const QString& title) const
     return nullptr;
 }
 
-void CStudyMenus::AddCommands(QMenu& menu, const std::vector<int>& ids)
+void CStudyMenus::AddCommands(QMenu& menu, const std::vector<int>& ids, QAction* before)
 {
     for (int id : ids) {
         QAction* action = id == kSeparator ? new QAction(&menu) : new QAction(CommandTexts().at(id), &menu);
@@ -104,9 +110,19 @@ void CStudyMenus::AddCommands(QMenu& menu, const std::vector<int>& ids)
             action->setObjectName(QString::number(id));
             connect(action, &QAction::triggered, &m_frame, [this, id] { m_frame.OnCommand(id); });
         }
-        menu.addAction(action);
+        menu.insertAction(before, action);
         m_added.push_back(action);
     }
+}
+
+// Ahead of Print Setup, which is there with or without a study.
+void CStudyMenus::AddPrintCommands(QMenu& file)
+{
+    const QList<QAction*> items = file.actions();
+    const auto setup = std::find_if(items.begin(), items.end(), [](const QAction* action) {
+        return action->objectName() == QString::number(CMainFrame::kFilePrintSetup);
+    });
+    AddCommands(file, kPrintCommands, setup == items.end() ? nullptr : *setup);
 }
 
 // Ahead of the separator before Exit.

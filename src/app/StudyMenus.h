@@ -23,7 +23,9 @@ public:
 
 private:
     QMenu* FindMenu(const QString& title) const;
-    void AddCommands(QMenu& menu, const std::vector<int>& ids);
+    // before: the entry they go ahead of; null puts them last.
+    void AddCommands(QMenu& menu, const std::vector<int>& ids, QAction* before = nullptr);
+    void AddPrintCommands(QMenu& file);
     void AddSendTo(QMenu& file);
     void AddEditMenu(QAction* before);
     void AddViewSettings(QMenu& view);

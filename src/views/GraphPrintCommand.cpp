@@ -127,9 +127,10 @@ bool CGraphPrintCommand::PrintOn(QPagedPaintDevice& device, bool colour, int fro
     return printed;
 }
 
-bool CGraphPrintCommand::Run(Kind kind, QWidget* parent)
+bool CGraphPrintCommand::Run(Kind kind, QWidget* parent, QPrinter* programPrinter)
 {
-    QPrinter printer(QPrinter::HighResolution);
+    QPrinter defaultPrinter(QPrinter::HighResolution);
+    QPrinter& printer = programPrinter ? *programPrinter : defaultPrinter;
     if (kind == Kind::printPreview) {
         QPrintPreviewDialog preview(&printer, parent);
         QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,

@@ -25,7 +25,9 @@ public:
     }
 
     // Runs the command; false when cancelled or the printer refused.
-    bool Run(Kind kind, QWidget* parent);
+    // printer: the program's printer settings, which the print dialog
+    // changes; null prints with the default printer's.
+    bool Run(Kind kind, QWidget* parent, QPrinter* printer = nullptr);
     // Prints the pages from..to (0: to the last) on the device and then
     // deals with failed devices.
     bool PrintOn(QPagedPaintDevice& device, bool colour, int fromPage = 1, int toPage = 0);

@@ -2,18 +2,14 @@
 
 #include "app/AppCommands.h"
 #include "app/CommandRouter.h"
-#include "app/SelvaneApp.h"
-#include "app/SplashWnd.h"
+#include "app/StartedApp.h"
 #include "app/StartupServices.h"
 #include "dialogs/CheckForUpdatesDlg.h"
 #include "dialogs/DialogRunner.h"
 #include "framework/MessageBox.h"
-#include "platform/FixedSystemInfo.h"
 #include "platform/LoopbackHttpServer.h"
 #include "platform/SettingsStore.h"
 
-#include <QCoreApplication>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -29,48 +25,24 @@ const std::string kUpdateKey = "SOFTWARE\\Zelmar\\Selvane\\UpdateNotification";
 // against a server on this computer.
 class AppUpdateServicesTest : public ::testing::Test {
 protected:
-    AppUpdateServicesTest() : m_settings(CSettingsLocations::InFolder(m_folder.path().toStdString()))
+    AppUpdateServicesTest()
     {
         std::filesystem::remove(m_update.GetLocations().machineFile);
-        m_services.screen = {1280, 1024, 32};
-        m_services.locales = {"en_GB", "C", "en_US"};
         m_server.Serve(kListPath, LoopbackHttpServer::Answer(200, "text/html", kEmptyList));
+        m_program.wire = [](CSelvaneApp& app, CStartupServices& services) {
+            CAppUpdateServices(app).InstallStartupServices(services);
+        };
     }
-    ~AppUpdateServicesTest() override
-    {
-        m_app.reset();
-        if (CSplashWnd* splash = CSplashWnd::Current())
-            splash->HideSplashScreen();
-        CSplashWnd::EnableSplashScreen(false);
-        std::filesystem::remove(m_update.GetLocations().machineFile);
-        QCoreApplication::processEvents();
-    }
+    ~AppUpdateServicesTest() override { std::filesystem::remove(m_update.GetLocations().machineFile); }
     void SetUpdateValue(const std::string& name, CSettingValue value)
     {
         m_update.WriteValue(CSettingsStore::Hive::Machine, kUpdateKey, name, std::move(value));
     }
-    // The messages start-up showed; false when the program does not run.
-    bool Start(std::vector<std::string>* messages = nullptr)
-    {
-        m_app = std::make_unique<CSelvaneApp>(m_machine);
-        m_app->m_platformInfo.m_nPlatformId = CPlatformInfo::kPlatformLinux;
-        m_app->m_platformInfo.m_nProcessorSpeed = 2400;
-        m_app->m_platformInfo.m_dPhysicalMemory = 8192;
-        CAppUpdateServices(*m_app).InstallStartupServices(m_services);
-        MessageBoxRecorder recorder({IDOK});
-        const bool runs = m_app->InitInstance({"--library", SELVANE_DEMO_LIBRARY}, m_services, m_settings);
-        if (messages)
-            *messages = recorder.Texts();
-        return runs;
-    }
+    bool Start(std::vector<std::string>* messages = nullptr) { return m_program.Start({}, messages); }
 
-    QTemporaryDir m_folder;
-    CSettingsStore m_settings;
     CSettingsStore m_update = CSettingsStore::FromEnvironment();
-    CStartupServices m_services;
-    CFixedSystemInfo m_machine;
     LoopbackHttpServer m_server;
-    std::unique_ptr<CSelvaneApp> m_app;
+    app_test::StartedApp m_program;
 };
 
 TEST_F(AppUpdateServicesTest, StartUpAsksTheConfiguredServerForThisVersionsList)
@@ -95,7 +67,7 @@ TEST_F(AppUpdateServicesTest, TheCommandChecksOnlyWhenAskedToCheckNow)
 {
     ASSERT_TRUE(Start());
     SetUpdateValue("Server", CSettingValue::String(m_server.Address()));
-    CCommandRouter router(*m_app, m_settings);
+    CCommandRouter router(*m_program.app, m_program.settings);
     for (const int answer : {0, CCheckForUpdatesDlg::kCheckNow}) {
         const DialogRunner previous = SetDialogRunner([answer](QDialog&) { return answer; });
         MessageBoxRecorder messages({IDOK});
@@ -111,7 +83,7 @@ TEST_F(AppUpdateServicesTest, TheCommandChecksOnlyWhenAskedToCheckNow)
 TEST_F(AppUpdateServicesTest, TheCommandIsGreyedWhileNotificationIsDisabled)
 {
     ASSERT_TRUE(Start());
-    CCommandRouter router(*m_app, m_settings);
+    CCommandRouter router(*m_program.app, m_program.settings);
     EXPECT_TRUE(router.GetCommandState(CAppCommands::kCheckForUpdates)->enabled);
     SetUpdateValue("Disable", CSettingValue::Dword(1));
     EXPECT_FALSE(router.GetCommandState(CAppCommands::kCheckForUpdates)->enabled);

@@ -40,6 +40,30 @@ TEST(CommandLineInfoTest, SwitchesAndFileNames)
     }
 }
 
+TEST(CommandLineInfoTest, PrintSwitchesNameTheStudyAndThePrinter)
+{
+    const struct {
+        std::vector<std::string> arguments;
+        Shell shell;
+        std::string fileName;
+        std::string printer;
+    } cases[] = {
+        {{"/p", "/srv/a.svs"}, Shell::FilePrint, "/srv/a.svs", ""},
+        {{"/srv/a.svs", "/p"}, Shell::FilePrint, "/srv/a.svs", ""},
+        {{"/p", "/srv/a.svs", "Office"}, Shell::FilePrint, "/srv/a.svs", ""},
+        {{"/pt", "/srv/a.svs", "Office", "driver", "port"}, Shell::FilePrintTo, "/srv/a.svs", "Office"},
+        {{"/srv/a.svs", "/pt", "Office"}, Shell::FilePrintTo, "/srv/a.svs", "Office"},
+        {{"/srv/p", "/srv/pt"}, Shell::FileOpen, "/srv/p", ""},
+        {{"/p", "/cm:x.dsc", "/srv/a.svs"}, Shell::FileNew, "/srv/a.svs", ""},
+    };
+    for (const auto& c : cases) {
+        const CCommandLineInfo info = CCommandLineInfo::Parse(c.arguments);
+        EXPECT_EQ(info.shellCommand, c.shell) << c.arguments.front() << " " << c.arguments.back();
+        EXPECT_EQ(info.fileName, c.fileName) << c.arguments.front();
+        EXPECT_EQ(info.printerName, c.printer) << c.arguments.front();
+    }
+}
+
 TEST(CommandLineInfoTest, TheLibraryFolderOption)
 {
     EXPECT_EQ(CCommandLineInfo::Parse({"--library", "build/devicelib"}).libraryFolder, "build/devicelib");
