@@ -12,6 +12,7 @@
 #include "study/MainDoc.h"
 #include "study/SourceInstance.h"
 #include "study/StudyCombos.h"
+#include "views/ReportPage.h"
 
 namespace {
 
@@ -19,7 +20,6 @@ constexpr int kGraphModes = 4;
 constexpr int kEarthFaultOffsetX = -2;
 constexpr int kDataContent = 0;
 constexpr int kInformationContent = 1;
-constexpr const char* kDateFormat = "%x %X";
 
 // The study's project texts with the dialog members that edit them.
 struct ProjectText {
@@ -36,11 +36,6 @@ const ProjectText kProjectTexts[] = {
     {&CMainDoc::m_strModifiedBy, &CProjectDetailsDlg::m_strModifiedBy},
     {&CMainDoc::m_strNotes, &CProjectDetailsDlg::m_strNotes},
 };
-
-std::string ShownDate(const COleDateTime& date)
-{
-    return date.GetStatus() == COleDateTime::valid ? date.Format(kDateFormat) : std::string();
-}
 
 CCommandState Checked(bool checked)
 {
@@ -195,8 +190,8 @@ void CDocumentCommands::OnEditProjectDetails()
     for (const ProjectText& text : kProjectTexts)
         dlg.*text.dialog = m_doc.*text.study;
     dlg.m_bPrintNotes = m_doc.m_bPrintNotes;
-    dlg.m_strCreated = ShownDate(m_doc.m_dtCreated);
-    dlg.m_strLastSaved = ShownDate(m_doc.m_dtSaved);
+    dlg.m_strCreated = CReportPage::FormatDate(m_doc.m_dtCreated);
+    dlg.m_strLastSaved = CReportPage::FormatDate(m_doc.m_dtSaved);
     if (dlg.DoModal() != QDialog::Accepted)
         return;
     for (const ProjectText& text : kProjectTexts)

@@ -221,7 +221,8 @@ TEST_F(DocumentCommandsTest, ProjectDetailsShowOnlyValidDatesAndStoreOnOk)
     });
     Commands().OnCommand(CDocumentCommands::kProjectDetails);
     SetDialogRunner(previous);
-    EXPECT_FALSE(created.empty());
+    // The same date reads the same here as on the printed report.
+    EXPECT_EQ(created, "01/03/2024 09:30:00");
     EXPECT_TRUE(saved.empty());
     EXPECT_EQ(doc.m_strEngineer, "B. Grid");
     EXPECT_EQ(view.updates, 1);
