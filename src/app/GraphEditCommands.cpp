@@ -306,9 +306,6 @@ void CGraphEditCommands::OnLastSavedSettings(int n)
         device->ReleaseDeviceData();
         m_doc.m_nSelected = n;
         m_doc.UpdateAllViews(nullptr);
-        // The refill keeps the restored device selected.
-        Finish(&(*saved)->m_strReference);
-        return;
     }
     Finish();
 }

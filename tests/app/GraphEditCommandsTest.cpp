@@ -273,13 +273,16 @@ TEST_F(LastSavedSettingsTest, BringsBackTheStoredDevice)
     current->m_dPscc = 9999.0;
     current->m_nDravelinkId = 12;
     doc.m_bMarginShown = 1;
+    // The device chosen in the tool bar stays the selected one.
+    doc.FillDeviceCombo("Q1");
     Commands().OnCommand(CGraphContextMenu::kLastSavedSettings, 3);
     std::shared_ptr<CDeviceInstance> restored = doc.GetDeviceAt(3);
     ASSERT_TRUE(restored);
     EXPECT_NE(restored, current);
     EXPECT_EQ(restored->m_dPscc, 4000.0);
     EXPECT_EQ(restored->m_nDravelinkId, 12);
-    EXPECT_EQ(doc.m_nSelected, 3);
+    EXPECT_EQ(doc.m_nSelected, 1);
+    EXPECT_EQ(combos.device.GetCurrentText(), "Q1");
     EXPECT_EQ(doc.m_bMarginShown, 0);
     EXPECT_EQ(current->m_Devices.GetSize(), 0u);
 }
