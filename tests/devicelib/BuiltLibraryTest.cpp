@@ -171,9 +171,10 @@ TEST(BuiltLibraryTest, TallRowsCloseTheirSection)
         std::shared_ptr<CKeypad> keypad = KeypadIn(path);
         for (size_t row = 0; keypad && row + 1 < keypad->GetCount(); ++row) {
             const CKeypadEntry& entry = keypad->m_entries[row];
-            if (entry.m_bTallRow)
+            if (entry.m_bTallRow) {
                 EXPECT_NE(entry.GetSection(), keypad->m_entries[row + 1].GetSection())
                     << path << ": \"" << entry.m_strCaption << "\"";
+            }
         }
     }
 }

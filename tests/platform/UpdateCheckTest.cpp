@@ -120,8 +120,9 @@ TEST_F(UpdateCheckTest, FetchNeedsTheWholeAnnouncedAnswer)
         m_server.Serve("/list.htm", c.answer);
         std::string text = "old";
         EXPECT_EQ(CUpdateCheck(Program()).FetchUpdateList(m_server.Address(), "list.htm", text), c.fetched) << c.what;
-        if (c.fetched)
+        if (c.fetched) {
             EXPECT_EQ(text, c.text) << c.what;
+        }
     }
     std::string text;
     EXPECT_FALSE(CUpdateCheck(Program()).FetchUpdateList("", "list.htm", text));
