@@ -4,7 +4,6 @@
 #include "app/CommandRouter.h"
 #include "app/DocManagerEx.h"
 #include "app/MainFrame.h"
-#include "app/RegistrySettings.h"
 #include "app/SplashWnd.h"
 #include "app/StartupChecks.h"
 #include "app/StartupServices.h"
@@ -12,6 +11,7 @@
 #include "app/UrlEncode.h"
 #include "framework/MessageBox.h"
 #include "platform/Launcher.h"
+#include "platform/RegistrySettings.h"
 #include "platform/SettingsStore.h"
 #include "study/DravelinkImport.h"
 

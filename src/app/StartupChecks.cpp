@@ -1,10 +1,10 @@
 #include "app/StartupChecks.h"
 
 #include "app/PlatformInfo.h"
-#include "app/RegistrySettings.h"
 #include "framework/MessageBox.h"
 #include "framework/StringUtil.h"
 #include "framework/TextFormat.h"
+#include "platform/RegistrySettings.h"
 
 #include <cmath>
 #include <optional>

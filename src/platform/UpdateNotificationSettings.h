@@ -27,10 +27,5 @@ public:
     bool IsUpdateNotificationDisabled() const;
 
 private:
-    // The policy value of "<product>\<section>", else the machine's.
-    int ReadPolicyDword(const std::string& subKey, const std::string& name, uint32_t& value,
-                        uint32_t defaultValue) const;
-    int ReadDword(CSettingsStore::Hive hive, const std::string& key, const std::string& name, uint32_t& value) const;
-
     CSettingsStore m_store;
 };

@@ -1,6 +1,6 @@
 #include "app/PlatformInfo.h"
-#include "app/RegistrySettings.h"
 #include "app/StartupChecks.h"
+#include "platform/RegistrySettings.h"
 
 #include "framework/MessageBox.h"
 #include "platform/SettingsStore.h"

@@ -1,4 +1,4 @@
-#include "app/RegistrySettings.h"
+#include "platform/RegistrySettings.h"
 
 #include "platform/SettingsStore.h"
 
