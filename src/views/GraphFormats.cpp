@@ -3,9 +3,6 @@
 #include "framework/Numeric.h"
 #include "framework/TextFormat.h"
 #include "library/KeypadEntry.h"
-#include "library/ValueList.h"
-#include "library/ValueRange.h"
-#include "library/Variable.h"
 
 namespace {
 
@@ -84,29 +81,6 @@ std::string StripCaptionMarkup(const std::string& caption)
             plain += '&';
     }
     return plain;
-}
-
-std::string GetDatasetValueText(const CObArray& sets, int64_t index, int32_t decimals)
-{
-    if (index < 0)
-        return {};
-    auto offset = static_cast<uint64_t>(index);
-    for (const auto& set : sets) {
-        if (auto variable = std::dynamic_pointer_cast<CVariable>(set)) {
-            if (offset == 0)
-                return variable->m_strName;
-            offset -= 1;
-        } else if (auto list = std::dynamic_pointer_cast<CValueList>(set)) {
-            if (offset < list->m_values.size())
-                return FormatSettingText(decimals, list->m_values[offset]);
-            offset -= list->m_values.size();
-        } else if (auto range = std::dynamic_pointer_cast<CValueRange>(set)) {
-            if (offset < range->GetValueCount())
-                return FormatSettingText(decimals, range->GetValue(offset));
-            offset -= range->GetValueCount();
-        }
-    }
-    return {};
 }
 
 std::string ApplyValueFormat(const std::string& format, const std::string& value)

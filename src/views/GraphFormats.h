@@ -2,8 +2,6 @@
 // times and setting values. None depends on the process locale.
 #pragma once
 
-#include "framework/ObArray.h"
-
 #include <cstdint>
 #include <string>
 
@@ -21,9 +19,6 @@ std::string FormatTrimmed(int decimals, double value);
 // A keypad caption without its markup: "&&" is "&", "&" and the character
 // after it go, a final "&" stays.
 std::string StripCaptionMarkup(const std::string& caption);
-// The value at position `index` across a keypad entry's value sets, as text;
-// empty beyond them.
-std::string GetDatasetValueText(const CObArray& sets, int64_t index, int32_t decimals);
 // A label format from library data holds one "%s" for the value. It is never
 // handed to printf: the first "%s" takes the value, "%%" is "%", the rest is
 // copied as it is.

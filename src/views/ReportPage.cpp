@@ -56,13 +56,13 @@ std::string CReportPage::DeviceLine(const CDeviceInstance& device)
 
 std::string CReportPage::SettingValueText(const CDeviceInstance& device, const CKeypadEntry& entry, size_t row)
 {
-    int dataset = DatasetInForce(device, entry);
-    std::shared_ptr<CObArray> sets = entry.GetDataset(static_cast<size_t>(dataset));
-    if (!sets)
-        return {};
     std::shared_ptr<CVariable> position = device.GetKeypadPosition(row);
     int64_t index = position ? SaturatingToInt32(position->m_dValue) : 0;
-    return GetDatasetValueText(*sets, index, entry.m_nDecimals);
+    if (index < 0)
+        return {};
+    auto dataset = static_cast<size_t>(DatasetInForce(device, entry));
+    std::optional<CKeypadEntry::PermittedValue> permitted = entry.GetPermittedValue(dataset, static_cast<size_t>(index));
+    return permitted ? permitted->text : std::string();
 }
 
 void CReportPage::Print(CDC& dc, int page) const

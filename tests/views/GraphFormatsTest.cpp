@@ -1,12 +1,6 @@
 #include "views/GraphFormats.h"
 
-#include "library/ValueList.h"
-#include "library/ValueRange.h"
-#include "library/Variable.h"
-
 #include <gtest/gtest.h>
-
-#include <memory>
 
 namespace {
 
@@ -55,25 +49,6 @@ TEST(GraphFormats, TrimmedAndCaptions)
     };
     for (auto c : captions)
         EXPECT_EQ(StripCaptionMarkup(c.caption), c.plain) << c.caption;
-}
-
-TEST(GraphFormats, DatasetValuesAcrossTheSets)
-{
-    CObArray sets;
-    sets.Add(std::make_shared<CVariable>("Off", 0.0));
-    auto list = std::make_shared<CValueList>();
-    list->m_values = {0.5, 0.75};
-    sets.Add(list);
-    auto range = std::make_shared<CValueRange>();
-    range->m_dStart = 1.0;
-    range->m_dEnd = 1.9;
-    range->m_dStep = 0.3;
-    sets.Add(range);
-    struct { int64_t index; const char* text; } cases[] = {
-        {0, "Off"}, {1, "0.5"}, {2, "0.75"}, {3, "1"}, {6, "1.9"}, {7, ""}, {-1, ""},
-    };
-    for (auto c : cases)
-        EXPECT_EQ(GetDatasetValueText(sets, c.index, -2), c.text) << c.index;
 }
 
 TEST(GraphFormats, ValueFormatsAreNeverPrintfFormats)

@@ -334,6 +334,8 @@ TEST(ReportPage, SettingValueFollowsTheDatasetInForce)
         EXPECT_EQ(CReportPage::SettingValueText(*device, entry, 2), c.text) << c.formula;
     }
     EXPECT_EQ(CReportPage::SettingValueText(*device, device->FindKeypad()->m_entries[0], 0), "0.5");
+    device->GetKeypadPosition(0)->m_dValue = -1.0;
+    EXPECT_EQ(CReportPage::SettingValueText(*device, device->FindKeypad()->m_entries[0], 0), "");
 }
 
 TEST(ReportPage, SettingsPrintInAColumnPerGroup)
