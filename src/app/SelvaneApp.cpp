@@ -14,6 +14,7 @@
 #include "platform/RegistrySettings.h"
 #include "platform/SettingsStore.h"
 #include "study/DravelinkImport.h"
+#include "support/MailAttachmentFolders.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -87,6 +88,8 @@ bool CSelvaneApp::InitInstance(const std::vector<std::string>& arguments, const 
     if (!FindDeviceLibrary(commandLine, settings))
         return false;
     m_strProductName = "Selvane";
+    // A run that crashed left the folders of the mails it sent behind.
+    CMailAttachmentFolders::RemoveStale(m_strProductName);
     m_strProductVersion = SELVANE_VERSION;
     TakeSwitches(commandLine);
     CreateMainFrame(services, settings);
