@@ -116,7 +116,7 @@ std::optional<CCommandState> CDocumentCommands::GetCommandState(CMainDoc& doc, i
     case kSendMailRecipient:
     case kSendMailSupport:
     case kDisplayParameters: return CCommandState{};
-    case kDelete: return Enabled(!doc.m_bLocked);
+    case kDelete: return Enabled(!doc.m_bLocked && doc.CanRemoveItem());
     case kAdd: return Enabled(!doc.m_bLocked && doc.CountMotors() == 0 && doc.CountLoads() == 0);
     case kDisplayDeviceInformation:
     case kDeviceInformation: return DeviceInformationState(doc);
@@ -158,7 +158,7 @@ void CDocumentCommands::OnSource()
 
 void CDocumentCommands::OnDeleteDevice()
 {
-    if (!m_doc.m_bLocked && m_doc.GetSelectedDevice())
+    if (!m_doc.m_bLocked && m_doc.GetSelectedDevice() && m_doc.CanRemoveItem())
         m_doc.DeleteItem(m_doc.m_nSelected);
 }
 

@@ -154,7 +154,7 @@ void CGraphEditCommands::OnAddTransformer(int n)
 
 void CGraphEditCommands::OnDelete(int n)
 {
-    if (!IsItem(n))
+    if (!IsItem(n) || !m_doc.CanRemoveItem())
         return;
     CObject* item = m_doc.m_items.GetAt(static_cast<size_t>(n)).get();
     if (dynamic_cast<CDeviceInstance*>(item)) {

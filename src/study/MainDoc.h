@@ -76,6 +76,9 @@ public:
     int InsertTransformerItem(std::shared_ptr<CTransformerInstance> transformer, int index);
     int DeleteItem(int index);
     int RemoveItem(int index);
+    // A study keeps at least one item: one without any cannot be opened
+    // again once saved. A study read without its supply can come down to one.
+    bool CanRemoveItem() const { return m_items.GetSize() > 1; }
     void SelectCurrentDevice();
 
     // Refills the device and voltage-base combo boxes around the chain walk,

@@ -166,6 +166,17 @@ TEST_F(DocumentCommandsTest, DeleteRemovesOnlyASelectedDevice)
     EXPECT_EQ(doc.FindDevice("Q2"), -1);
 }
 
+TEST_F(DocumentCommandsTest, DeleteKeepsTheLastItem)
+{
+    std::shared_ptr<CObject> device = doc.m_items.GetAt(3);
+    doc.m_items.RemoveAll();
+    doc.m_items.Add(device);
+    doc.m_nSelected = 0;
+    EXPECT_FALSE(State(CDocumentCommands::kDelete).enabled);
+    Commands().OnCommand(CDocumentCommands::kDelete);
+    EXPECT_EQ(doc.m_items.GetSize(), 1u);
+}
+
 TEST_F(DocumentCommandsTest, TogglesAndTheirCheckMarks)
 {
     for (int id : {CDocumentCommands::kGrid, CDocumentCommands::kDisableLimitCurve}) {

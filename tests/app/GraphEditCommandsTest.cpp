@@ -73,6 +73,17 @@ TEST_F(GraphEditCommandsTest, DeleteTakesDevicesTransformersAndMotorsOnly)
     EXPECT_TRUE(messages.Texts().empty());
 }
 
+// A study read without its supply must not be emptied: saved so, it would
+// not open again.
+TEST_F(GraphEditCommandsTest, DeleteKeepsTheLastItem)
+{
+    std::shared_ptr<CObject> device = doc.m_items.GetAt(1);
+    doc.m_items.RemoveAll();
+    doc.m_items.Add(device);
+    Commands().OnCommand(CGraphContextMenu::kDelete, 0);
+    EXPECT_EQ(doc.m_items.GetSize(), 1u);
+}
+
 TEST_F(GraphEditCommandsTest, RenameChangesTheStudyOnlyForANewText)
 {
     doc.m_bMarginShown = 1;
