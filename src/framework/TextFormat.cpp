@@ -260,3 +260,13 @@ bool ParseDecimal(std::string_view text, double& value)
     value = strtod_l(copy.c_str(), nullptr, CLocale());
     return true;
 }
+
+std::string TrimTrailingZeros(std::string text)
+{
+    if (text.find('.') == std::string::npos)
+        return text;
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.')
+        text.pop_back();
+    return text;
+}

@@ -15,3 +15,7 @@ std::string FormatV(const char* format, va_list args);
 // optional exponent. No hexadecimal, infinities, NaN or surrounding space.
 // Out-of-range magnitudes give ±HUGE_VAL or 0 as strtod does.
 bool ParseDecimal(std::string_view text, double& value);
+
+// Drops the zeros that end the fractional part of a printed decimal, and the
+// point when nothing follows it; text without a point is left as it is.
+std::string TrimTrailingZeros(std::string text);

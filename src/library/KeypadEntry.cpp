@@ -33,16 +33,6 @@ std::string FormatByMagnitude(double value)
     return FormatWhole(value);
 }
 
-std::string TrimTrailingZeros(std::string text)
-{
-    if (text.find('.') == std::string::npos)
-        return text;
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.back() == '.')
-        text.pop_back();
-    return text;
-}
-
 // The value at a position below the record's CountValues.
 double ValueAt(const CObject* record, size_t position)
 {

@@ -59,13 +59,7 @@ std::string FormatSettingValue(int32_t decimals, double value)
 
 std::string FormatTrimmed(int decimals, double value)
 {
-    std::string text = Format("%.*f", decimals, value);
-    if (text.find('.') == std::string::npos)
-        return text;
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.back() == '.')
-        text.pop_back();
-    return text;
+    return TrimTrailingZeros(Format("%.*f", decimals, value));
 }
 
 std::string StripCaptionMarkup(const std::string& caption)
