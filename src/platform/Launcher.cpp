@@ -1,7 +1,7 @@
 #include "platform/Launcher.h"
 
-#include <QObject>
-#include <QProcess>
+#include "platform/DesktopToolRun.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -11,11 +11,15 @@ namespace {
 constexpr int kExitFileMissing = 2;
 constexpr int kExitNoTool = 3;
 
-CLauncher::Result ResultOfExit(const QProcess& process)
+CLauncher::Result ResultOf(const CDesktopToolRun& run)
 {
-    if (process.exitStatus() != QProcess::NormalExit)
-        return CLauncher::Result::Failed;
-    switch (process.exitCode()) {
+    switch (run.outcome) {
+    case CDesktopToolRun::Outcome::NotStarted: return CLauncher::Result::NotStarted;
+    case CDesktopToolRun::Outcome::StillRunning: return CLauncher::Result::Opened;
+    case CDesktopToolRun::Outcome::Crashed: return CLauncher::Result::Failed;
+    case CDesktopToolRun::Outcome::Exited: break;
+    }
+    switch (run.exitCode) {
     case 0: return CLauncher::Result::Opened;
     case kExitFileMissing: return CLauncher::Result::NotFound;
     case kExitNoTool: return CLauncher::Result::NoHandler;
@@ -33,22 +37,5 @@ CLauncher::Result CLauncher::Open(const std::string& address, int waitMillisecon
     QString argument = QString::fromStdString(address);
     if (address.empty() || address.front() == '-' || argument.toStdString() != address)
         return Result::Refused;
-    auto* process = new QProcess;
-    process->setProgram(QStringLiteral("xdg-open"));
-    process->setArguments({argument});
-    process->setStandardInputFile(QProcess::nullDevice());
-    process->setProcessChannelMode(QProcess::ForwardedChannels);
-    process->start();
-    if (!process->waitForStarted()) {
-        delete process;
-        return Result::NotStarted;
-    }
-    if (!process->waitForFinished(waitMilliseconds)) {
-        // Deleting a QProcess kills its program: let it finish first.
-        QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
-        return Result::Opened;
-    }
-    Result result = ResultOfExit(*process);
-    delete process;
-    return result;
+    return ResultOf(CDesktopToolRun::Run(QStringLiteral("xdg-open"), {argument}, waitMilliseconds));
 }

@@ -1,9 +1,9 @@
 #include "platform/Mailer.h"
 
+#include "platform/DesktopToolRun.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QObject>
-#include <QProcess>
 #include <QString>
 #include <QStringList>
 
@@ -53,11 +53,16 @@ bool IsToolPresent()
     return false;
 }
 
-CMailer::Result ResultOfExit(const QProcess& process)
+CMailer::Result ResultOf(const CDesktopToolRun& run)
 {
-    if (process.exitStatus() != QProcess::NormalExit)
-        return CMailer::Result::Failed;
-    switch (process.exitCode()) {
+    switch (run.outcome) {
+    case CDesktopToolRun::Outcome::NotStarted:
+        return IsToolPresent() ? CMailer::Result::Invalid : CMailer::Result::NoMailSystem;
+    case CDesktopToolRun::Outcome::StillRunning: return CMailer::Result::Handed;
+    case CDesktopToolRun::Outcome::Crashed: return CMailer::Result::Failed;
+    case CDesktopToolRun::Outcome::Exited: break;
+    }
+    switch (run.exitCode) {
     case 0: return CMailer::Result::Handed;
     case kExitNoTool: return CMailer::Result::NoMailSystem;
     default: return CMailer::Result::Failed;
@@ -83,22 +88,5 @@ CMailer::Result CMailer::Send(const Message& message, int waitMilliseconds)
 {
     if (!IsMessageSafe(message))
         return Result::Refused;
-    auto* process = new QProcess;
-    process->setProgram(QString::fromLatin1(kTool));
-    process->setArguments(ArgumentsOf(message));
-    process->setStandardInputFile(QProcess::nullDevice());
-    process->setProcessChannelMode(QProcess::ForwardedChannels);
-    process->start();
-    if (!process->waitForStarted()) {
-        delete process;
-        return IsToolPresent() ? Result::Invalid : Result::NoMailSystem;
-    }
-    if (!process->waitForFinished(waitMilliseconds)) {
-        // Deleting a QProcess kills its program: let it finish first.
-        QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
-        return Result::Handed;
-    }
-    const Result result = ResultOfExit(*process);
-    delete process;
-    return result;
+    return ResultOf(CDesktopToolRun::Run(QString::fromLatin1(kTool), ArgumentsOf(message), waitMilliseconds));
 }
