@@ -7,6 +7,11 @@
 #include <QWidget>
 #include <cstring>
 
+// The loader passes its mode and the wizard's answer straight through, so the
+// plug-in interface and the study's wizard must give them the same numbers.
+static_assert(kDeviceWizardMode == CDeviceWizard::kModeChooseDevice);
+static_assert(kDeviceWizardChosen == CDeviceWizard::kDeviceChosen);
+
 namespace {
 
 // A wizard may fill a text to the brim without its ending zero.
