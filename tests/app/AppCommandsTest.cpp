@@ -3,6 +3,7 @@
 #include "app/StudyCommandFixture.h"
 #include "framework/File.h"
 #include "study/CableMaster.h"
+#include "study/CommandIds.h"
 #include "study/DeviceInstance.h"
 #include "study/SelvanePD.h"
 
@@ -51,7 +52,7 @@ TEST_F(AppCommandsTest, SaveHandsEveryDeviceBackInStudyOrder)
     doc.GetDeviceAt(1)->m_nDravelinkId = 7;
     doc.GetDeviceAt(3)->m_nDravelinkId = 9;
     std::ofstream(services.importFile) << std::string(10000, 'x'); // a longer earlier file
-    CAppCommands(services).OnCommand(CAppCommands::kSaveDeviceSettings);
+    CAppCommands(services).OnCommand(cmd::kSaveDeviceSettings);
     EXPECT_EQ(ends, 1);
     EXPECT_TRUE(messages.Texts().empty());
     CCableMaster container = ReadBack();
@@ -71,7 +72,7 @@ TEST_F(AppCommandsTest, WithoutAStudyNothingIsWrittenAndTheProgramStillEnds)
 {
     std::ofstream(services.importFile) << "earlier";
     study = nullptr;
-    CAppCommands(services).OnCommand(CAppCommands::kSaveDeviceSettings);
+    CAppCommands(services).OnCommand(cmd::kSaveDeviceSettings);
     EXPECT_EQ(ends, 1);
     std::ifstream in(services.importFile);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "earlier");
@@ -79,11 +80,11 @@ TEST_F(AppCommandsTest, WithoutAStudyNothingIsWrittenAndTheProgramStillEnds)
 
 TEST_F(AppCommandsTest, DiscardAndAStudyWithoutDevicesWriteAnEmptyContainer)
 {
-    CAppCommands(services).OnCommand(CAppCommands::kDiscardDeviceSettings);
+    CAppCommands(services).OnCommand(cmd::kDiscardDeviceSettings);
     EXPECT_EQ(ReadBack().m_Elements.GetSize(), 0u);
     doc.m_items.RemoveAt(3);
     doc.m_items.RemoveAt(1);
-    CAppCommands(services).OnCommand(CAppCommands::kSaveDeviceSettings);
+    CAppCommands(services).OnCommand(cmd::kSaveDeviceSettings);
     EXPECT_EQ(ReadBack().m_Elements.GetSize(), 0u);
     EXPECT_EQ(ends, 2);
 }
@@ -91,8 +92,8 @@ TEST_F(AppCommandsTest, DiscardAndAStudyWithoutDevicesWriteAnEmptyContainer)
 TEST_F(AppCommandsTest, AnUnwritableFileIsToldAndTheProgramStillEnds)
 {
     services.importFile = (folder / "missing" / "discrimination.dat").string();
-    CAppCommands(services).OnCommand(CAppCommands::kSaveDeviceSettings);
-    CAppCommands(services).OnCommand(CAppCommands::kDiscardDeviceSettings);
+    CAppCommands(services).OnCommand(cmd::kSaveDeviceSettings);
+    CAppCommands(services).OnCommand(cmd::kDiscardDeviceSettings);
     EXPECT_EQ(messages.Texts(), std::vector<std::string>(2, CAppCommands::kDravelinkFailure));
     EXPECT_EQ(ends, 2);
 }
@@ -113,7 +114,7 @@ TEST_F(AppCommandsTest, ManualFailuresAreTold)
     for (const Case& c : cases) {
         MessageBoxRecorder recorder;
         openResult = c.result;
-        CAppCommands(services).OnCommand(CAppCommands::kViewManual);
+        CAppCommands(services).OnCommand(cmd::kViewManual);
         EXPECT_EQ(recorder.Texts(), c.texts);
     }
     EXPECT_EQ(opened.back(), "/opt/selvane/Selvane.pdf");
@@ -124,10 +125,10 @@ TEST_F(AppCommandsTest, HelpAndWebPages)
     std::vector<std::pair<std::string, bool>> pages;
     services.openWebPage = [&](const std::string& address, bool withQuery) { pages.emplace_back(address, withQuery); };
     CAppCommands commands(services);
-    for (int id : {57666, 57667, 57671, CAppCommands::kFaq})
+    for (int id : {57666, 57667, 57671, cmd::kFaq})
         EXPECT_TRUE(commands.OnCommand(id));
     EXPECT_EQ(opened, std::vector<std::string>(4, "/opt/selvane/Selvane.chm"));
-    for (int id : {CAppCommands::kTechnicalSupport, CAppCommands::kWebSite, CAppCommands::kWebSiteButton})
+    for (int id : {cmd::kTechnicalSupport, cmd::kWebSite, cmd::kWebSiteButton})
         commands.OnCommand(id);
     EXPECT_EQ(pages, (std::vector<std::pair<std::string, bool>>{{CAppCommands::kSupportAddress, true},
                                                                 {CAppCommands::kWebSiteAddress, false},
@@ -156,15 +157,15 @@ TEST_F(AppCommandsTest, UpdateCheckRunsOnlyOnCheckNowAndClosesOnlyWhenAsked)
             return c.checkAnswer;
         };
         services.closeForUpdate = [&] { ++closes; };
-        CAppCommands(services).OnCommand(CAppCommands::kCheckForUpdates);
+        CAppCommands(services).OnCommand(cmd::kCheckForUpdates);
         EXPECT_EQ(checks, c.checks) << c.dialogAnswer << "/" << c.checkAnswer;
         EXPECT_EQ(closes, c.closes) << c.dialogAnswer << "/" << c.checkAnswer;
     }
     bool disabled = true;
     services.isUpdateNotificationDisabled = [&] { return disabled; };
-    EXPECT_FALSE(CAppCommands(services).GetCommandState(CAppCommands::kCheckForUpdates)->enabled);
+    EXPECT_FALSE(CAppCommands(services).GetCommandState(cmd::kCheckForUpdates)->enabled);
     disabled = false;
-    EXPECT_TRUE(CAppCommands(services).GetCommandState(CAppCommands::kCheckForUpdates)->enabled);
+    EXPECT_TRUE(CAppCommands(services).GetCommandState(cmd::kCheckForUpdates)->enabled);
 }
 
 } // namespace
