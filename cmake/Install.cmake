@@ -6,7 +6,10 @@ set(selvane_data_dir ${CMAKE_INSTALL_DATADIR}/selvane)
 set(desktop_files ${PROJECT_SOURCE_DIR}/src/resources/desktop)
 
 install(TARGETS selvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(DIRECTORY ${PROJECT_BINARY_DIR}/devicelib/ DESTINATION ${selvane_data_dir}/devicelib)
+# The builder's mark says the next build may replace the folder; an installed
+# copy is no build's.
+install(DIRECTORY ${PROJECT_BINARY_DIR}/devicelib/ DESTINATION ${selvane_data_dir}/devicelib
+        PATTERN .selvane-devicelib EXCLUDE)
 install(FILES ${SELVANE_HELP_OUTPUTS} DESTINATION ${selvane_data_dir}/help)
 install(FILES ${SELVANE_MANUAL} DESTINATION ${selvane_data_dir})
 # The desktop entry opens a study given by the file manager as the command line does.

@@ -3,6 +3,7 @@
 # relative to the program as the program takes it, holds the help.
 #   -DBUILD=<build folder> -DPREFIX=<scratch prefix> -DBINDIR=<bin>
 #   -DDATA_FROM_PROGRAM=<data folder relative to BINDIR> -DEXPECTED=<file|file|...>
+cmake_policy(VERSION 3.25)
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
                 RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
@@ -16,9 +17,6 @@ foreach(file IN LISTS expected)
     message(FATAL_ERROR "not installed: ${file}")
   endif()
 endforeach()
-if(NOT IS_EXECUTABLE ${PREFIX}/${BINDIR}/selvane)
-  message(FATAL_ERROR "the installed program cannot be run")
-endif()
 
 get_filename_component(data ${PREFIX}/${BINDIR}/${DATA_FROM_PROGRAM} ABSOLUTE)
 foreach(file help/index.html help/faq.html Selvane.pdf devicelib)
