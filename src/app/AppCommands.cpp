@@ -5,6 +5,7 @@
 #include "framework/MirrorFile.h"
 #include "platform/InstallLayout.h"
 #include "study/CableMaster.h"
+#include "study/CommandIds.h"
 #include "study/DeviceInstance.h"
 #include "study/MainDoc.h"
 #include "study/SelvanePD.h"
@@ -55,25 +56,25 @@ CAppCommands::CAppCommands(Services services) : m_services(std::move(services)) 
 
 bool CAppCommands::OnCommand(int id)
 {
-    if (id >= kFirstHelpId && id <= kLastHelpId) {
+    if (id >= cmd::kFirstHelp && id <= cmd::kLastHelp) {
         OnHelpTopics();
         return true;
     }
     switch (id) {
-    case kFaq: OnHelpFaq(); break;
-    case kViewManual: OnViewManual(); break;
-    case kTechnicalSupport:
+    case cmd::kFaq: OnHelpFaq(); break;
+    case cmd::kViewManual: OnViewManual(); break;
+    case cmd::kTechnicalSupport:
         if (m_services.openWebPage)
             m_services.openWebPage(kSupportAddress, true);
         break;
-    case kWebSite:
-    case kWebSiteButton:
+    case cmd::kWebSite:
+    case cmd::kWebSiteButton:
         if (m_services.openWebPage)
             m_services.openWebPage(kWebSiteAddress, false);
         break;
-    case kCheckForUpdates: OnCheckForUpdates(); break;
-    case kSaveDeviceSettings: OnSaveDeviceSettingsToDravelink(); break;
-    case kDiscardDeviceSettings: OnDiscardDeviceSettings(); break;
+    case cmd::kCheckForUpdates: OnCheckForUpdates(); break;
+    case cmd::kSaveDeviceSettings: OnSaveDeviceSettingsToDravelink(); break;
+    case cmd::kDiscardDeviceSettings: OnDiscardDeviceSettings(); break;
     default: return false;
     }
     return true;
@@ -81,7 +82,7 @@ bool CAppCommands::OnCommand(int id)
 
 std::optional<CCommandState> CAppCommands::GetCommandState(int id) const
 {
-    if (id == kCheckForUpdates)
+    if (id == cmd::kCheckForUpdates)
         return CCommandState{!(m_services.isUpdateNotificationDisabled && m_services.isUpdateNotificationDisabled())};
     return std::nullopt;
 }

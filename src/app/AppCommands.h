@@ -16,17 +16,6 @@ class CMainDoc;
 
 class CAppCommands {
 public:
-    static constexpr int kFirstHelpId = 57666; // the framework's help ids run to 57671
-    static constexpr int kLastHelpId = 57671;
-    static constexpr int kFaq = 32862;
-    static constexpr int kViewManual = 32850;
-    static constexpr int kTechnicalSupport = 32863;
-    static constexpr int kWebSite = 32835;
-    static constexpr int kWebSiteButton = 32883;
-    static constexpr int kCheckForUpdates = 32837;
-    static constexpr int kSaveDeviceSettings = 32894;
-    static constexpr int kDiscardDeviceSettings = 32893;
-
     // The answer of the update settings dialog that asks for a check now, and
     // the check's answer that asks the program to close for the update.
     static constexpr int kCheckNow = 3;

@@ -7,7 +7,6 @@
 #include "app/SplashWnd.h"
 #include "app/StartupChecks.h"
 #include "app/StartupServices.h"
-#include "app/StudyMenus.h"
 #include "app/UrlEncode.h"
 #include "framework/MessageBox.h"
 #include "platform/InstallLayout.h"
@@ -19,7 +18,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QMenuBar>
 #include <QTimer>
 
 #include <filesystem>
@@ -149,13 +147,12 @@ void CSelvaneApp::CreateMainFrame(const CStartupServices& services, CSettingsSto
     m_mainFrame->SetCloseQuery([this] { return m_docManager->SaveAllModified(); });
     m_commandRouter = std::make_unique<CCommandRouter>(*this, settings);
     m_commandRouter->StartUpdates();
-    new CStudyMenus(*m_mainFrame);
     // The first new study takes a pending Dravelink import.
     m_docManager->SetNewStudyStep([this](CMainDoc& doc) {
         return CDravelinkImport::NewStudy(doc, m_bImportPending, m_strImportFile, m_strDeviceLibraryFolder);
     });
-    if (g_bAdjustSettingsMode && !m_mainFrame->menuBar()->actions().isEmpty())
-        m_mainFrame->menuBar()->removeAction(m_mainFrame->menuBar()->actions().front());
+    if (g_bAdjustSettingsMode)
+        m_mainFrame->DeleteMainMenu(0);
 }
 
 // The program runs only with a study open: the new one, or the one named.

@@ -66,6 +66,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
 
 private:
@@ -74,6 +75,9 @@ private:
     void OnLButtonUp();
     void OnLButtonDblClk(CPoint p);
     void OnRButtonDown(CPoint p);
+    // The row's menu at p, which its chosen command then acts on.
+    void ShowRowMenu(int row, CPoint p);
+    void OnContextMenuKey();
     // True when the key was one the graph answers.
     bool OnKeyDown(int key);
     void FocusKeypad();

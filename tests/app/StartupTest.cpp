@@ -11,6 +11,7 @@
 #include "platform/SettingsStore.h"
 #include "study/AdjustSettingsMode.h"
 #include "study/CableMaster.h"
+#include "study/CommandIds.h"
 #include "study/MainDoc.h"
 #include "study/SelvaneSource.h"
 #include "study/StudyBuilders.h"
@@ -259,8 +260,8 @@ TEST_F(StartupTest, AStudyWindowBringsItsMenusAndTheLastOneTakesThemAway)
             texts << menu->text();
         return texts;
     };
-    EXPECT_EQ(titles(), (QStringList{"&File", "&Edit", "&View", "&Support", "&Help"}));
-    QAction* grid = frame.findChild<QAction*>("32828");
+    EXPECT_EQ(titles(), (QStringList{"&File", "&Edit", "&View", "&Window", "&Support", "&Help"}));
+    QAction* grid = frame.GetCommand(cmd::kGrid);
     ASSERT_NE(grid, nullptr);
     CMainDoc& study = *start.app->GetDocManager()->GetActiveDocument();
     const BYTE before = study.m_bGrid;
@@ -270,5 +271,5 @@ TEST_F(StartupTest, AStudyWindowBringsItsMenusAndTheLastOneTakesThemAway)
     start.app->GetDocManager()->CloseAllDocuments();
     QCoreApplication::processEvents();
     EXPECT_EQ(titles(), (QStringList{"&File", "&View", "&Support", "&Help"}));
-    EXPECT_EQ(frame.findChild<QAction*>("32828"), nullptr);
+    EXPECT_FALSE(frame.menuBar()->actions()[1]->menu()->actions().contains(grid));
 }
