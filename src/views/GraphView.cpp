@@ -94,7 +94,11 @@ void CGraphView::paintEvent(QPaintEvent*)
         QTimer::singleShot(0, this, [this, device, failure] { RemoveFailedDevice(device, failure); });
         return;
     }
-    UpdateCursorReadout(viewport()->mapFromGlobal(QCursor::pos()));
+    // Another window over the plot may have the pointer.
+    if (viewport()->underMouse())
+        UpdateCursorReadout(viewport()->mapFromGlobal(QCursor::pos()));
+    else
+        OnMouseLeave();
     UpdateCursor();
 }
 
@@ -198,6 +202,13 @@ bool CGraphView::event(QEvent* event)
     return QAbstractScrollArea::event(event);
 }
 
+bool CGraphView::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::Leave)
+        OnMouseLeave();
+    return QAbstractScrollArea::viewportEvent(event);
+}
+
 void CGraphView::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::RightButton) {
@@ -293,6 +304,14 @@ void CGraphView::OnMouseMove(CPoint p, bool leftButtonDown)
         }
     }
     UpdateCursor();
+}
+
+// A pointer that leaves fast sends no move outside the plot before it goes.
+void CGraphView::OnMouseLeave()
+{
+    if (m_bCursorInPlot && m_readoutSink)
+        m_readoutSink(std::string());
+    m_bCursorInPlot = false;
 }
 
 void CGraphView::OnLButtonUp()
