@@ -147,6 +147,10 @@ void CPainterDC::ApplyFont()
     double pixels = std::abs(font.tenthsOfPoint) * GetCaps().logPixelsY / 720.0 / DeviceUnitsPerUnit();
     qfont.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
     qfont.setWeight(font.weight >= 700 ? QFont::Bold : QFont::Normal);
+    // Hinting rounds small capitals up a pixel (8 rather than 7 at 7.5
+    // points on screen), into the line above the text's box where the Parts'
+    // layouts draw outlines; unhinted glyphs keep the face's own heights.
+    qfont.setHintingPreference(QFont::PreferNoHinting);
     m_painter.setFont(qfont);
     m_appliedFont = font;
 }
