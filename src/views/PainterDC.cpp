@@ -232,6 +232,11 @@ int CPainterDC::DrawText(const std::string& text, CRect& rect, unsigned flags)
     }
     m_painter.setPen(ToQColor(GetTextColor()));
     m_appliedPen.reset();
+    // The Parts size paper's text boxes in fractions of an inch, which at
+    // some resolutions are shorter or narrower than a line of their font;
+    // printed text is never cut by its own box, only by a clip the drawing sets.
+    if (IsPrinting())
+        qflags |= Qt::TextDontClip;
     if (flags == (DT_LEFT | DT_SINGLELINE) && text.find_first_of("\t\r\n") == std::string::npos)
         return DrawLaidOutLine(text, box);
     QRect drawn;
@@ -245,7 +250,8 @@ int CPainterDC::DrawText(const std::string& text, CRect& rect, unsigned flags)
 int CPainterDC::DrawLaidOutLine(const std::string& text, const QRect& box)
 {
     const QStaticText& line = LaidOutLine(text);
-    m_painter.setClipRect(m_clip ? m_clip->intersected(box) : box);
+    if (!IsPrinting())
+        m_painter.setClipRect(m_clip ? m_clip->intersected(box) : box);
     m_painter.drawStaticText(box.topLeft(), line);
     ClearUpperVectorState();
     if (m_clip)
