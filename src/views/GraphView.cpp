@@ -104,7 +104,11 @@ void CGraphView::paintEvent(QPaintEvent*)
         m_removals.Post(device, [this, device, failure] { RemoveFailedDevice(device, failure); });
         return;
     }
-    UpdateCursorReadout(viewport()->mapFromGlobal(QCursor::pos()));
+    // Another window over the plot may have the pointer.
+    if (viewport()->underMouse())
+        UpdateCursorReadout(viewport()->mapFromGlobal(QCursor::pos()));
+    else
+        OnMouseLeave();
     UpdateCursor();
 }
 
@@ -206,6 +210,13 @@ bool CGraphView::event(QEvent* event)
         }
     }
     return QAbstractScrollArea::event(event);
+}
+
+bool CGraphView::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::Leave)
+        OnMouseLeave();
+    return QAbstractScrollArea::viewportEvent(event);
 }
 
 void CGraphView::mousePressEvent(QMouseEvent* event)
@@ -315,6 +326,14 @@ void CGraphView::OnMouseMove(CPoint p, bool leftButtonDown)
         }
     }
     UpdateCursor();
+}
+
+// A pointer that leaves fast sends no move outside the plot before it goes.
+void CGraphView::OnMouseLeave()
+{
+    if (m_bCursorInPlot && m_readoutSink)
+        m_readoutSink(std::string());
+    m_bCursorInPlot = false;
 }
 
 void CGraphView::OnLButtonUp()

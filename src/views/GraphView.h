@@ -59,6 +59,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -72,6 +73,7 @@ protected:
 private:
     void OnLButtonDown(CPoint p);
     void OnMouseMove(CPoint p, bool leftButtonDown);
+    void OnMouseLeave();
     void OnLButtonUp();
     void OnLButtonDblClk(CPoint p);
     void OnRButtonDown(CPoint p);

@@ -137,6 +137,25 @@ TEST(StudyFrame, PanesTakeTheLayoutsSizesOnScreen)
     EXPECT_FALSE(study.host.readouts.empty());
 }
 
+// A view in a pane has no border of its own: the graph is laid out on the
+// whole pane and no grey line runs round it.
+TEST(StudyFrame, ViewsFillTheirPanes)
+{
+    Study study;
+    C3WaySplitterFrame& frame = study.ShowFrame();
+    CGraphView* graph = frame.GetGraphView();
+    for (QAbstractScrollArea* view : {static_cast<QAbstractScrollArea*>(graph),
+                                      static_cast<QAbstractScrollArea*>(frame.GetInfoView()),
+                                      static_cast<QAbstractScrollArea*>(frame.GetKeypadPane())}) {
+        EXPECT_EQ(view->viewport()->geometry().topLeft(), QPoint(0, 0)) << view->metaObject()->className();
+        EXPECT_EQ(view->viewport()->height(), view->height()) << view->metaObject()->className();
+    }
+    QImage pane = graph->grab().toImage();
+    EXPECT_EQ(graph->GetState().layout.m_nViewHeight, 619);
+    EXPECT_EQ(pane.pixelColor(0, pane.height() / 2), QColor(Qt::white));
+    EXPECT_EQ(pane.pixelColor(pane.width() / 2, 0), QColor(Qt::white));
+}
+
 TEST(StudyFrame, UnknownLayoutKeepsTheSizesAndPrintFollowsTheInformationPane)
 {
     Study study;

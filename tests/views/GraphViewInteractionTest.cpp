@@ -8,6 +8,7 @@
 #include "views/GraphView.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
@@ -219,6 +220,28 @@ TEST_F(GraphInteraction, ReadoutFollowsTheMouseInThePlotAndClearsOnceOnLeaving)
     Send(QEvent::MouseMove, Row(2), Qt::NoButton);
     EXPECT_EQ(readouts, (std::vector<std::string>{"10.00A,10.00s", "100.0A,1.000s", ""}));
     EXPECT_NE(view.viewport()->cursor().shape(), Qt::CrossCursor);
+}
+
+// The pointer can go from the plot straight to another pane, with no move
+// over the rest of the graph on the way.
+TEST_F(GraphInteraction, LeavingFastForAnotherPaneClearsTheReadout)
+{
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    view.setParent(&window);
+    auto* otherPane = new QWidget;
+    layout->addWidget(&view);
+    layout->addWidget(otherPane);
+    window.resize(1000, 600);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    readouts.clear();
+    QTest::mouseMove(view.viewport(), Plot(100.0, 1.0));
+    QTest::mouseMove(otherPane, QPoint(10, 10));
+    EXPECT_EQ(readouts, (std::vector<std::string>{"100.0A,1.000s", ""}));
+    view.repaint(); // a later paint shows nothing while the pointer is elsewhere
+    EXPECT_EQ(readouts.back(), "");
+    view.setParent(nullptr);
 }
 
 TEST_F(GraphInteraction, LeavingTheViewEndsTheDragAndClearsTheReadout)
