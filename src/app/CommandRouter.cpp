@@ -145,13 +145,6 @@ CAppCommands::Services CCommandRouter::AppServices() const
     services.openWebPage = [&app](const std::string& address, bool withQuery) { app.OpenWebPage(address, withQuery); };
     CAppUpdateServices(m_app).InstallCommandServices(services);
     services.activeStudy = [this] { return ActiveStudy(); };
-    services.endProgram = [&app] {
-        CMainFrame* frame = app.GetMainFrame();
-        if (!frame)
-            return;
-        frame->hide();
-        app.GetDocManager()->CloseAllDocuments();
-        frame->CloseFrame();
-    };
+    services.endProgram = [this] { m_app.EndProgram(); };
     return services;
 }

@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QMenuBar>
+#include <QThread>
 #include <QTimer>
 
 #include <filesystem>
@@ -204,9 +205,21 @@ void CSelvaneApp::RequestClose()
 
 void CSelvaneApp::OnCloseRequest()
 {
-    if (!m_mainFrame || !m_docManager->SaveAllModified())
+    if (m_mainFrame && m_docManager->SaveAllModified())
+        EndProgram();
+}
+
+// The window is hidden first, and closing a hidden window does not end Qt's
+// event loop, so the loop is ended here as the user's close ends it. With no
+// loop running (start-up driven without one) there is none to end, and an
+// exit then would make Qt refuse every later loop.
+void CSelvaneApp::EndProgram()
+{
+    if (!m_mainFrame)
         return;
     m_mainFrame->hide();
     m_docManager->CloseAllDocuments();
     m_mainFrame->CloseFrame();
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(0);
 }

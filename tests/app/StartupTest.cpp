@@ -19,10 +19,12 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QAction>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 namespace {
@@ -220,6 +222,51 @@ TEST_F(StartupTest, AnUpdateAsksToCloseButAnUnsavedStudyKeepsTheProgramOpen)
     EXPECT_FALSE(start.app->GetMainFrame()->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(start.app->GetDocManager()->GetDocuments().empty());
+}
+
+// Runs the event loop as main() does until the program ends it; 99 when it
+// is still running long after the trigger.
+int EventLoopAfter(const std::function<void()>& trigger)
+{
+    QTimer::singleShot(0, trigger);
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    return QCoreApplication::exec();
+}
+
+// Each way the program ends by itself ends the process as the user's close of
+// the window does, though its window is hidden first.
+TEST_F(StartupTest, EveryCloseOfTheProgramEndsTheEventLoop)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> switches;
+        int command; // 0: the window's close box
+    };
+    const std::vector<Case> cases = {
+        {"the user's close", {}, 0},
+        {"the update's close request", {}, -1},
+        {"Save Device Settings to Dravelink", {"/modal"}, 32894},
+        {"the adjust mode's close box (discard)", {"/modal"}, 0},
+    };
+    for (const Case& c : cases) {
+        g_bAdjustSettingsMode = false;
+        std::vector<std::string> arguments = {"--library", SELVANE_DEMO_LIBRARY};
+        arguments.insert(arguments.end(), c.switches.begin(), c.switches.end());
+        Start start = Run(arguments);
+        ASSERT_TRUE(start.runs) << c.name;
+        CSelvaneApp& app = *start.app;
+        MessageBoxRecorder answers({IDNO});
+        const int code = EventLoopAfter([&app, &c] {
+            if (c.command < 0)
+                app.RequestClose();
+            else if (c.command > 0)
+                app.GetMainFrame()->OnCommand(c.command);
+            else
+                app.GetMainFrame()->close();
+        });
+        EXPECT_EQ(code, 0) << c.name;
+        EXPECT_FALSE(app.GetMainFrame()->isVisible()) << c.name;
+    }
 }
 
 } // namespace
