@@ -7,6 +7,7 @@
 #include "study/DeviceInstance.h"
 #include "study/MainDoc.h"
 #include "study/SelvanePD.h"
+#include "support/SupportAddresses.h"
 
 namespace {
 
@@ -33,15 +34,9 @@ bool CAppCommands::OnCommand(int id)
     switch (id) {
     case kFaq: OnHelpTopics(); break;
     case kViewManual: OnViewManual(); break;
-    case kTechnicalSupport:
-        if (m_services.openWebPage)
-            m_services.openWebPage(kSupportAddress, true);
-        break;
+    case kTechnicalSupport: OpenWebPage(CSupportAddresses::Read(m_services.settings).page, true); break;
     case kWebSite:
-    case kWebSiteButton:
-        if (m_services.openWebPage)
-            m_services.openWebPage(kWebSiteAddress, false);
-        break;
+    case kWebSiteButton: OpenWebPage(CSupportAddresses::Read(m_services.settings).site, false); break;
     case kCheckForUpdates: OnCheckForUpdates(); break;
     case kSaveDeviceSettings: OnSaveDeviceSettingsToDravelink(); break;
     case kDiscardDeviceSettings: OnDiscardDeviceSettings(); break;
@@ -125,6 +120,12 @@ void CAppCommands::WriteDiscriminationFile(CCableMaster& container) const
         file.Abort();
         AfxMessageBox(kDravelinkFailure, MB_OK);
     }
+}
+
+void CAppCommands::OpenWebPage(const std::string& address, bool withQuery) const
+{
+    if (m_services.openWebPage)
+        m_services.openWebPage(address, withQuery);
 }
 
 void CAppCommands::Call(const std::function<void()>& service) const

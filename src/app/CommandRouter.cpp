@@ -41,7 +41,7 @@ C3WaySplitterFrame* StudyFrameOf(const CMainDoc* study)
 } // namespace
 
 CCommandRouter::CCommandRouter(CSelvaneApp& app, const CSettingsStore& settings)
-    : m_app(app), m_support(app, settings), m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
+    : m_app(app), m_settings(settings), m_support(app, settings), m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
 }
 
@@ -143,6 +143,7 @@ CAppCommands::Services CCommandRouter::AppServices() const
     services.importFile = m_app.m_strImportFile;
     const CSelvaneApp& app = m_app;
     services.openWebPage = [&app](const std::string& address, bool withQuery) { app.OpenWebPage(address, withQuery); };
+    services.settings = &m_settings;
     CAppUpdateServices(m_app).InstallCommandServices(services);
     services.activeStudy = [this] { return ActiveStudy(); };
     services.endProgram = [this] { m_app.EndProgram(); };
