@@ -9,6 +9,7 @@
 #include "app/StartupServices.h"
 #include "app/StudyMenus.h"
 #include "app/UrlEncode.h"
+#include "app/VersionInfo.h"
 #include "framework/MessageBox.h"
 #include "platform/Launcher.h"
 #include "platform/RegistrySettings.h"
@@ -88,10 +89,9 @@ bool CSelvaneApp::InitInstance(const std::vector<std::string>& arguments, const 
         return false;
     if (!FindDeviceLibrary(commandLine, settings))
         return false;
-    m_strProductName = "Selvane";
+    ReadVersionInfo();
     // A run that crashed left the folders of the mails it sent behind.
     CMailAttachmentFolders::RemoveStale(m_strProductName);
-    m_strProductVersion = SELVANE_VERSION;
     TakeSwitches(commandLine);
     CreateMainFrame(services, settings);
     if (!ProcessShellCommand(commandLine))
@@ -100,6 +100,14 @@ bool CSelvaneApp::InitInstance(const std::vector<std::string>& arguments, const 
     if (services.checkForUpdates && services.checkForUpdates() == CStartupServices::kCloseForUpdate)
         RequestClose();
     return true;
+}
+
+void CSelvaneApp::ReadVersionInfo()
+{
+    m_strProductName = CVersionInfo::kProductName;
+    m_strProductVersion = CVersionInfo::kProductVersion;
+    m_nPrivateBuild = CVersionInfo::kPrivateBuild;
+    m_strLegalCopyright = CVersionInfo::kLegalCopyright;
 }
 
 bool CSelvaneApp::CheckSystem(const CStartupServices& services, CSettingsStore& settings)

@@ -70,6 +70,8 @@ public:
 
 private:
     bool CheckSystem(const CStartupServices& services, CSettingsStore& settings);
+    // The version record the build wrote.
+    void ReadVersionInfo();
     bool FindDeviceLibrary(const CCommandLineInfo& commandLine, const CSettingsStore& settings);
     void TakeSwitches(const CCommandLineInfo& commandLine);
     void CreateMainFrame(const CStartupServices& services, CSettingsStore& settings);

@@ -4,6 +4,7 @@
 #include "app/MainFrame.h"
 #include "app/SplashWnd.h"
 #include "app/StartupServices.h"
+#include "app/VersionInfo.h"
 #include "dialogs/OffscreenApplication.h"
 #include "framework/MemFile.h"
 #include "framework/MessageBox.h"
@@ -91,6 +92,9 @@ TEST_F(StartupTest, StartsWithANewStudyAndTellsASmallScreenOnce)
     EXPECT_EQ(Texts(first), std::vector<std::string>{kSmallScreenNotice});
     EXPECT_EQ(first.app->m_strDeviceLibraryFolder, std::filesystem::path(SELVANE_DEMO_LIBRARY).string());
     EXPECT_EQ(first.app->m_strProductName, "Selvane");
+    EXPECT_EQ(first.app->m_strProductVersion, CVersionInfo::kProductVersion);
+    EXPECT_EQ(first.app->m_nPrivateBuild, CVersionInfo::kPrivateBuild);
+    EXPECT_NE(first.app->m_strLegalCopyright.find("Copyright"), std::string::npos);
     ASSERT_NE(first.app->GetMainFrame(), nullptr);
     EXPECT_TRUE(first.app->GetMainFrame()->isVisible());
     EXPECT_TRUE(first.app->GetMainFrame()->isMaximized());
