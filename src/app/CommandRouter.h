@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+struct CCommand;
 class CMainDoc;
 class CSelvaneApp;
 class CSettingsStore;
@@ -37,6 +38,8 @@ public:
 
 private:
     CMainDoc* ActiveStudy() const;
+    // The state the command's handler gives it; enabled when it gives none.
+    CCommandState HandlersState(const CCommand& command, CMainDoc* study) const;
     CDocumentCommands::Services DocumentServices(CMainDoc& study) const;
     CAppCommands::Services AppServices() const;
     CStudyPrintCommands PrintCommands(const CMainDoc* study) const;

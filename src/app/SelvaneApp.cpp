@@ -7,10 +7,10 @@
 #include "app/SplashWnd.h"
 #include "app/StartupChecks.h"
 #include "app/StartupServices.h"
-#include "app/StudyMenus.h"
 #include "app/UrlEncode.h"
 #include "app/VersionInfo.h"
 #include "framework/MessageBox.h"
+#include "platform/InstallLayout.h"
 #include "platform/Launcher.h"
 #include "platform/RegistrySettings.h"
 #include "platform/SettingsStore.h"
@@ -19,7 +19,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QMenuBar>
 #include <QThread>
 #include <QTimer>
 
@@ -40,7 +39,6 @@ const char* OpenFailureText(CLauncher::Result result)
 }
 
 constexpr int32_t kPlatformWin32s = 0;
-constexpr const char* kDefaultLibrary = "Selvane Devices/data";
 
 } // namespace
 
@@ -85,6 +83,7 @@ bool CSelvaneApp::InitInstance(const std::vector<std::string>& arguments, const 
         return false;
     m_strModulePath = QCoreApplication::applicationFilePath().toStdString();
     m_strProgramFolder = QDir(QCoreApplication::applicationDirPath()).absolutePath().toStdString() + "/";
+    m_strDataFolder = CInstallLayout::ForProgram(m_strProgramFolder).DataFolder();
     if (services.runDownloadedUpdate && services.runDownloadedUpdate())
         return false;
     if (!FindDeviceLibrary(commandLine, settings))
@@ -122,14 +121,15 @@ bool CSelvaneApp::CheckSystem(const CStartupServices& services, CSettingsStore& 
     return true;
 }
 
-// A folder named on the command line comes before the installation's.
+// A folder named on the command line comes before the installation's, and
+// without either the program takes the demo library it ships.
 bool CSelvaneApp::FindDeviceLibrary(const CCommandLineInfo& commandLine, const CSettingsStore& settings)
 {
     if (commandLine.libraryFolder)
         m_strDeviceLibraryFolder = QDir(QString::fromStdString(*commandLine.libraryFolder)).absolutePath().toStdString();
     else
         ReadPolicyRegistryString(settings, "Selvane", "SelvaneDevicesLocation", m_strDeviceLibraryFolder,
-                                 m_strProgramFolder + kDefaultLibrary);
+                                 CInstallLayout(m_strDataFolder).DeviceLibrary());
     std::error_code error;
     if (m_strDeviceLibraryFolder.empty() || !std::filesystem::exists(m_strDeviceLibraryFolder, error)) {
         AfxMessageBox("The Protective Device Library does not Exist at\r\n" + m_strDeviceLibraryFolder,
@@ -156,13 +156,12 @@ void CSelvaneApp::CreateMainFrame(const CStartupServices& services, CSettingsSto
     m_mainFrame->SetCloseQuery([this] { return m_docManager->SaveAllModified(); });
     m_commandRouter = std::make_unique<CCommandRouter>(*this, settings);
     m_commandRouter->StartUpdates();
-    new CStudyMenus(*m_mainFrame);
     // The first new study takes a pending Dravelink import.
     m_docManager->SetNewStudyStep([this](CMainDoc& doc) {
         return CDravelinkImport::NewStudy(doc, m_bImportPending, m_strImportFile, m_strDeviceLibraryFolder);
     });
-    if (g_bAdjustSettingsMode && !m_mainFrame->menuBar()->actions().isEmpty())
-        m_mainFrame->menuBar()->removeAction(m_mainFrame->menuBar()->actions().front());
+    if (g_bAdjustSettingsMode)
+        m_mainFrame->DeleteMainMenu(0);
 }
 
 // The program runs only with a study open: the new one, or the one named.

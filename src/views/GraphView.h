@@ -8,6 +8,7 @@
 #include "formula/FormulaReporter.h"
 #include "framework/Document.h"
 #include "views/GraphPainter.h"
+#include "views/PendingRemovals.h"
 
 #include <QAbstractScrollArea>
 
@@ -65,6 +66,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
 
 private:
@@ -73,6 +75,9 @@ private:
     void OnLButtonUp();
     void OnLButtonDblClk(CPoint p);
     void OnRButtonDown(CPoint p);
+    // The row's menu at p, which its chosen command then acts on.
+    void ShowRowMenu(int row, CPoint p);
+    void OnContextMenuKey();
     // True when the key was one the graph answers.
     bool OnKeyDown(int key);
     void FocusKeypad();
@@ -100,4 +105,5 @@ private:
     std::function<void(int id)> m_editCommand;
     std::function<void(double current)> m_marginCurrentCommand;
     int m_nHitItem = 0;
+    CPendingRemovals m_removals{this};
 };

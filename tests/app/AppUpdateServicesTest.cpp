@@ -10,6 +10,7 @@
 #include "framework/MessageBox.h"
 #include "platform/LoopbackHttpServer.h"
 #include "platform/SettingsStore.h"
+#include "study/CommandIds.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +73,7 @@ TEST_F(AppUpdateServicesTest, TheCommandChecksOnlyWhenAskedToCheckNow)
     for (const int answer : {0, CCheckForUpdatesDlg::kCheckNow}) {
         const DialogRunner previous = SetDialogRunner([answer](QDialog&) { return answer; });
         MessageBoxRecorder messages({IDOK});
-        EXPECT_TRUE(router.OnCommand(CAppCommands::kCheckForUpdates));
+        EXPECT_TRUE(router.OnCommand(cmd::kCheckForUpdates));
         SetDialogRunner(previous);
         const bool checked = answer == CCheckForUpdatesDlg::kCheckNow;
         EXPECT_EQ(m_server.Requests().size(), checked ? 1 : 0) << answer;
@@ -85,9 +86,9 @@ TEST_F(AppUpdateServicesTest, TheCommandIsGreyedWhileNotificationIsDisabled)
 {
     ASSERT_TRUE(Start());
     CCommandRouter router(*m_program.app, m_program.settings);
-    EXPECT_TRUE(router.GetCommandState(CAppCommands::kCheckForUpdates)->enabled);
+    EXPECT_TRUE(router.GetCommandState(cmd::kCheckForUpdates)->enabled);
     SetUpdateValue("Disable", CSettingValue::Dword(1));
-    EXPECT_FALSE(router.GetCommandState(CAppCommands::kCheckForUpdates)->enabled);
+    EXPECT_FALSE(router.GetCommandState(cmd::kCheckForUpdates)->enabled);
 }
 
 } // namespace

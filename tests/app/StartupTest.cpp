@@ -12,6 +12,7 @@
 #include "platform/SettingsStore.h"
 #include "study/AdjustSettingsMode.h"
 #include "study/CableMaster.h"
+#include "study/CommandIds.h"
 #include "study/MainDoc.h"
 #include "study/SelvaneSource.h"
 #include "study/StudyBuilders.h"
@@ -126,11 +127,16 @@ TEST_F(StartupTest, AMissingLibraryStopsBeforeAnyWindow)
     EXPECT_EQ(start.messages.back().text, "The Protective Device Library does not Exist at\r\n" + missing);
     EXPECT_EQ(start.messages.back().type & MB_ICONMASK, MB_ICONSTOP);
     EXPECT_FALSE(std::filesystem::exists(settings.GetLocations().machineFile)) << "only the notices are written";
+}
 
-    Start fromDefault = Run({});
-    EXPECT_FALSE(fromDefault.runs);
-    EXPECT_EQ(fromDefault.messages.back().text, "The Protective Device Library does not Exist at\r\n" +
-                                                    fromDefault.app->m_strProgramFolder + "Selvane Devices/data");
+// This test program lies in the build tree as the program does, so it finds
+// the build's data folder, and the demo library in it, as the program would.
+TEST_F(StartupTest, WithoutOptionOrSettingTheDemoLibraryOfTheDataFolderIsTaken)
+{
+    Start start = Run({});
+    EXPECT_TRUE(start.runs);
+    EXPECT_EQ(start.app->m_strDeviceLibraryFolder, start.app->m_strDataFolder + "devicelib");
+    EXPECT_TRUE(std::filesystem::equivalent(start.app->m_strDeviceLibraryFolder, SELVANE_DEMO_LIBRARY));
 }
 
 TEST_F(StartupTest, RefusalsComeBeforeTheLibrary)
@@ -249,7 +255,7 @@ TEST_F(StartupTest, EveryCloseOfTheProgramEndsTheEventLoop)
     const std::vector<Case> cases = {
         {"the user's close", {}, 0},
         {"the update's close request", {}, -1},
-        {"Save Device Settings to Dravelink", {"/modal"}, 32894},
+        {"Save Device Settings to Dravelink", {"/modal"}, cmd::kSaveDeviceSettings},
         {"the adjust mode's close box (discard)", {"/modal"}, 0},
     };
     for (const Case& c : cases) {
@@ -305,8 +311,8 @@ TEST_F(StartupTest, AStudyWindowBringsItsMenusAndTheLastOneTakesThemAway)
             texts << menu->text();
         return texts;
     };
-    EXPECT_EQ(titles(), (QStringList{"&File", "&Edit", "&View", "&Support", "&Help"}));
-    QAction* grid = frame.findChild<QAction*>("32828");
+    EXPECT_EQ(titles(), (QStringList{"&File", "&Edit", "&View", "&Window", "&Support", "&Help"}));
+    QAction* grid = frame.GetCommand(cmd::kGrid);
     ASSERT_NE(grid, nullptr);
     CMainDoc& study = *start.app->GetDocManager()->GetActiveDocument();
     const BYTE before = study.m_bGrid;
@@ -316,5 +322,5 @@ TEST_F(StartupTest, AStudyWindowBringsItsMenusAndTheLastOneTakesThemAway)
     start.app->GetDocManager()->CloseAllDocuments();
     QCoreApplication::processEvents();
     EXPECT_EQ(titles(), (QStringList{"&File", "&View", "&Support", "&Help"}));
-    EXPECT_EQ(frame.findChild<QAction*>("32828"), nullptr);
+    EXPECT_FALSE(frame.menuBar()->actions()[1]->menu()->actions().contains(grid));
 }

@@ -1,13 +1,12 @@
 #include "DesktopDrive.h"
 
 #include "app/DocManagerEx.h"
-#include "app/DocumentCommands.h"
 #include "app/MainFrame.h"
 #include "app/MdiClient.h"
 #include "app/SelvaneApp.h"
 #include "app/SplashWnd.h"
 #include "app/StudyChild.h"
-#include "app/StudyPrintCommands.h"
+#include "study/CommandIds.h"
 #include "study/MainDoc.h"
 #include "views/3WaySplitterFrame.h"
 #include "views/GraphView.h"
@@ -116,7 +115,7 @@ void CDesktopDrive::CheckTheStudyOpened()
 
 void CDesktopDrive::SelectNextDevice()
 {
-    QComboBox* devices = m_app->GetMainFrame()->GetCombo(CMainFrame::kDeviceCombo);
+    QComboBox* devices = m_app->GetMainFrame()->GetCombo(cmd::kSelectDevice);
     const int before = devices->currentIndex();
     devices->setFocus();
     QTest::keyClick(devices, before + 1 < devices->count() ? Qt::Key_Down : Qt::Key_Up);
@@ -149,7 +148,7 @@ void CDesktopDrive::StepASetting()
 void CDesktopDrive::Zoom()
 {
     CGraphView& graph = ActiveStudy()->GetGraphView();
-    Trigger(CDocumentCommands::kZoom);
+    Trigger(cmd::kZoom);
     const CGraphLayout& layout = graph.GetState().layout;
     const QPoint middle((layout.m_nPlotLeft + layout.m_nPlotRight) / 2, (layout.m_nPlotTop + layout.m_nPlotBottom) / 2);
     QTest::mouseDClick(graph.viewport(), Qt::LeftButton, {}, middle);
@@ -172,7 +171,7 @@ void CDesktopDrive::GrowTheWindowAtTheListsEnd()
 void CDesktopDrive::OpenAndCancelDisplayParameters()
 {
     const int before = m_dialogsCancelled;
-    Trigger(CDocumentCommands::kDisplayParameters);
+    Trigger(cmd::kDisplayParameters);
     if (m_dialogsCancelled == before)
         Fail(QStringLiteral("Display Parameters showed no dialog"));
 }
@@ -180,7 +179,7 @@ void CDesktopDrive::OpenAndCancelDisplayParameters()
 void CDesktopDrive::PreviewThePrint()
 {
     const int before = m_dialogsCancelled;
-    Trigger(CStudyPrintCommands::kFilePrintPreview);
+    Trigger(cmd::kFilePrintPreview);
     if (m_dialogsCancelled == before)
         Fail(QStringLiteral("Print Preview showed no preview"));
 }

@@ -3,8 +3,9 @@
 
 #include "library/Device.h"
 #include "library/Keypad.h"
-#include "study/DeviceInstance.h"
 #include "study/AdjustSettingsMode.h"
+#include "study/CommandIds.h"
+#include "study/DeviceInstance.h"
 #include "study/MainDoc.h"
 #include "study/SourceInstance.h"
 #include "study/StudyCombos.h"
@@ -141,15 +142,15 @@ TEST(StudyFrame, UnknownLayoutKeepsTheSizesAndPrintFollowsTheInformationPane)
     Study study;
     C3WaySplitterFrame& frame = study.ShowFrame();
     frame.OnPaneLayout(2);
-    EXPECT_FALSE(study.host.commands.at(C3WaySplitterFrame::kFilePrint));
+    EXPECT_FALSE(study.host.commands.at(cmd::kFilePrint));
     frame.OnPaneLayout(1);
-    EXPECT_TRUE(study.host.commands.at(C3WaySplitterFrame::kFilePrint));
+    EXPECT_TRUE(study.host.commands.at(cmd::kFilePrint));
     frame.OnPaneLayout(2);
     frame.OnPaneLayout(0);
-    EXPECT_TRUE(study.host.commands.at(C3WaySplitterFrame::kFilePrint));
+    EXPECT_TRUE(study.host.commands.at(cmd::kFilePrint));
     frame.OnPaneLayout(3);
     EXPECT_EQ(frame.GetPaneLayout(), 3);
-    EXPECT_TRUE(study.host.commands.at(C3WaySplitterFrame::kFilePrint));
+    EXPECT_TRUE(study.host.commands.at(cmd::kFilePrint));
     EXPECT_EQ(IdealSizes(frame), (Sizes{842, 152, 619, 75}));
     frame.resize(900, 600); // and stays so when the window is resized
     EXPECT_EQ(IdealSizes(frame), (Sizes{842, 152, 619, 75}));
