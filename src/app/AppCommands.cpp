@@ -9,6 +9,7 @@
 #include "study/DeviceInstance.h"
 #include "study/MainDoc.h"
 #include "study/SelvanePD.h"
+#include "support/SupportAddresses.h"
 
 #include <filesystem>
 
@@ -63,15 +64,9 @@ bool CAppCommands::OnCommand(int id)
     switch (id) {
     case cmd::kFaq: OnHelpFaq(); break;
     case cmd::kViewManual: OnViewManual(); break;
-    case cmd::kTechnicalSupport:
-        if (m_services.openWebPage)
-            m_services.openWebPage(kSupportAddress, true);
-        break;
+    case cmd::kTechnicalSupport: OpenWebPage(CSupportAddresses::Read(m_services.settings).page, true); break;
     case cmd::kWebSite:
-    case cmd::kWebSiteButton:
-        if (m_services.openWebPage)
-            m_services.openWebPage(kWebSiteAddress, false);
-        break;
+    case cmd::kWebSiteButton: OpenWebPage(CSupportAddresses::Read(m_services.settings).site, false); break;
     case cmd::kCheckForUpdates: OnCheckForUpdates(); break;
     case cmd::kSaveDeviceSettings: OnSaveDeviceSettingsToDravelink(); break;
     case cmd::kDiscardDeviceSettings: OnDiscardDeviceSettings(); break;
@@ -160,6 +155,12 @@ void CAppCommands::WriteDiscriminationFile(CCableMaster& container) const
         file.Abort();
         AfxMessageBox(kDravelinkFailure, MB_OK);
     }
+}
+
+void CAppCommands::OpenWebPage(const std::string& address, bool withQuery) const
+{
+    if (m_services.openWebPage)
+        m_services.openWebPage(address, withQuery);
 }
 
 void CAppCommands::Call(const std::function<void()>& service) const

@@ -13,6 +13,7 @@
 
 class CCableMaster;
 class CMainDoc;
+class CSettingsStore;
 
 class CAppCommands {
 public:
@@ -21,8 +22,6 @@ public:
     static constexpr int kCheckNow = 3;
     static constexpr int kCloseForUpdate = 101;
 
-    static constexpr const char* kWebSiteAddress = "https://www.zelmar.com/";
-    static constexpr const char* kSupportAddress = "https://www.zelmar.com/support/selvane";
     static constexpr const char* kDravelinkFailure = "Unable to open Dravelink Discrimination File";
 
     struct Services {
@@ -32,6 +31,8 @@ public:
             return CLauncher::Open(path);
         };
         std::function<void(const std::string& address, bool withQuery)> openWebPage;
+        // Where the web pages are: the settings the contact dialog reads too.
+        const CSettingsStore* settings = nullptr;
         // The update settings dialog's answer.
         std::function<int()> runCheckForUpdatesDialog;
         // A check the user asked for; its answer.
@@ -65,6 +66,7 @@ private:
     // Replaces the discrimination file only once the container is written
     // whole; a failure leaves the previous file and is told.
     void WriteDiscriminationFile(CCableMaster& container) const;
+    void OpenWebPage(const std::string& address, bool withQuery) const;
     void Call(const std::function<void()>& service) const;
 
     Services m_services;

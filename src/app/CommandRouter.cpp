@@ -34,7 +34,7 @@ C3WaySplitterFrame* StudyFrameOf(const CMainDoc* study)
 } // namespace
 
 CCommandRouter::CCommandRouter(CSelvaneApp& app, const CSettingsStore& settings)
-    : m_app(app), m_support(app, settings), m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
+    : m_app(app), m_settings(settings), m_support(app, settings), m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
 }
 
@@ -168,15 +168,9 @@ CAppCommands::Services CCommandRouter::AppServices() const
     services.importFile = m_app.m_strImportFile;
     const CSelvaneApp& app = m_app;
     services.openWebPage = [&app](const std::string& address, bool withQuery) { app.OpenWebPage(address, withQuery); };
+    services.settings = &m_settings;
     CAppUpdateServices(m_app).InstallCommandServices(services);
     services.activeStudy = [this] { return ActiveStudy(); };
-    services.endProgram = [&app] {
-        CMainFrame* frame = app.GetMainFrame();
-        if (!frame)
-            return;
-        frame->hide();
-        app.GetDocManager()->CloseAllDocuments();
-        frame->CloseFrame();
-    };
+    services.endProgram = [this] { m_app.EndProgram(); };
     return services;
 }

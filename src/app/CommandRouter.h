@@ -45,6 +45,7 @@ private:
     CStudyPrintCommands PrintCommands(const CMainDoc* study) const;
 
     CSelvaneApp& m_app;
+    const CSettingsStore& m_settings;
     CSupportCommands m_support;
     // The program's printer settings, which Print Setup changes for every study.
     std::unique_ptr<QPrinter> m_printer;

@@ -231,12 +231,13 @@ void CMainFrame::OnStudyWindowsChanged()
     m_menus->UpdateStudyWindows();
 }
 
+// The graph sets the read-out while it paints, so the pane is only given its
+// text; it shows it in the paint that follows.
 void CMainFrame::SetCursorReadout(const std::string& text)
 {
     m_strCursorReadout = text;
     m_cursorReadoutPane->setText(QString::fromStdString(text));
     m_cursorReadoutPane->setEnabled(true);
-    m_cursorReadoutPane->repaint();
 }
 
 void CMainFrame::MirrorCombos(CStudyCombos& combos)

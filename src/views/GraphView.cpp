@@ -461,7 +461,9 @@ int CGraphView::RowFromPoint(CPoint p) const
     return CStudyList(m_doc, m_state.layout, m_state.firstRow, m_state.colourOutput).LegendRowFromPoint(p);
 }
 
+// Only asked for: the list's scroll bar is clamped during the graph's own
+// paint, and a paint from inside a paint brings Qt down on scaled screens.
 void CGraphView::Redraw()
 {
-    viewport()->repaint();
+    viewport()->update();
 }

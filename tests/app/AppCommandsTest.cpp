@@ -6,6 +6,10 @@
 #include "study/CommandIds.h"
 #include "study/DeviceInstance.h"
 #include "study/SelvanePD.h"
+#include "platform/SettingsStore.h"
+#include "support/SupportAddresses.h"
+
+#include <QTemporaryDir>
 
 #include <filesystem>
 #include <fstream>
@@ -154,10 +158,31 @@ TEST_F(AppCommandsTest, HelpAndWebPages)
                                                 help + "faq.html", folder.string() + "/Selvane.pdf"}));
     for (int id : {cmd::kTechnicalSupport, cmd::kWebSite, cmd::kWebSiteButton})
         commands.OnCommand(id);
-    EXPECT_EQ(pages, (std::vector<std::pair<std::string, bool>>{{CAppCommands::kSupportAddress, true},
-                                                                {CAppCommands::kWebSiteAddress, false},
-                                                                {CAppCommands::kWebSiteAddress, false}}));
+    EXPECT_EQ(pages, (std::vector<std::pair<std::string, bool>>{{CSupportAddresses::kDefaultPage, true},
+                                                                {CSupportAddresses::kDefaultSite, false},
+                                                                {CSupportAddresses::kDefaultSite, false}}));
     EXPECT_FALSE(commands.OnCommand(57672));
+}
+
+// The support page is the contact dialog's: an installation that names its
+// own pages gets them from the menu commands too.
+TEST_F(AppCommandsTest, WebPagesComeFromTheInstallationsSettings)
+{
+    QTemporaryDir settingsFolder;
+    CSettingsStore store(CSettingsLocations::InFolder(settingsFolder.path().toStdString()));
+    for (const auto& [name, address] : {std::pair{CSupportAddresses::kPageValue, "https://help.site.example/desk"},
+                                        std::pair{CSupportAddresses::kSiteValue, "https://site.example/"}})
+        ASSERT_EQ(store.WriteValue(CSettingsStore::Hive::Machine, CSupportAddresses::kKey, name,
+                                   CSettingValue::String(address)),
+                  0);
+    std::vector<std::string> pages;
+    services.openWebPage = [&](const std::string& address, bool) { pages.push_back(address); };
+    services.settings = &store;
+    CAppCommands commands(services);
+    commands.OnCommand(cmd::kTechnicalSupport);
+    commands.OnCommand(cmd::kWebSite);
+    EXPECT_EQ(pages, (std::vector<std::string>{"https://help.site.example/desk", "https://site.example/"}));
+    EXPECT_EQ(CSupportAddresses::Read(&store).page, "https://help.site.example/desk") << "the contact dialog's page";
 }
 
 TEST_F(AppCommandsTest, UpdateCheckRunsOnlyOnCheckNowAndClosesOnlyWhenAsked)

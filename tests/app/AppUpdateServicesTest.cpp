@@ -2,6 +2,7 @@
 
 #include "app/AppCommands.h"
 #include "app/CommandRouter.h"
+#include "app/VersionInfo.h"
 #include "app/StartedApp.h"
 #include "app/StartupServices.h"
 #include "dialogs/CheckForUpdatesDlg.h"
@@ -19,7 +20,7 @@ namespace {
 
 const QByteArray kEmptyList = "<!-- data-start --><table><tr><td>h</td></tr></table><!-- data-end -->";
 // The list of this version: its leading number names it.
-const QByteArray kListPath = "/assets/USV" + QByteArray::number(std::stoi(SELVANE_VERSION)) + ".htm";
+const QByteArray kListPath = "/assets/USV" + QByteArray::number(std::stoi(CVersionInfo::kProductVersion)) + ".htm";
 const std::string kUpdateKey = "SOFTWARE\\Zelmar\\Selvane\\UpdateNotification";
 
 // The program started with the update service wired in as main() wires it,

@@ -5,6 +5,7 @@
 #include "dialogs/OffscreenApplication.h"
 #include "study/CommandIds.h"
 #include "study/StudyCombos.h"
+#include "views/PaintCounter.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -124,6 +125,21 @@ TEST(MainFrameTest, TheCursorReadOutShowsAtOnceAndClears)
     EXPECT_EQ(frame.GetCursorReadout(), "1.2kA,0.5s");
     frame.SetCursorReadout("");
     EXPECT_EQ(pane->text(), "");
+}
+
+// The graph sets the read-out while it paints: the pane is painted after.
+TEST(MainFrameTest, TheCursorReadOutIsPaintedAfterNotAtOnce)
+{
+    CMainFrame frame(false);
+    frame.show();
+    QCoreApplication::processEvents();
+    auto* pane = frame.findChild<QLabel*>(QStringLiteral("61191"));
+    ASSERT_NE(pane, nullptr);
+    PaintCounter paints(*pane);
+    frame.SetCursorReadout("1.2kA,0.5s");
+    EXPECT_EQ(paints.Count(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_GT(paints.Count(), 0);
 }
 
 TEST(MainFrameTest, ClosingInTheAdjustModeAsksForTheHandBackCommand)

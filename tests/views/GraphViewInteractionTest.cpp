@@ -1,4 +1,5 @@
 #include "GuiApp.h"
+#include "PaintCounter.h"
 
 #include "study/CableInstance.h"
 #include "study/MainDoc.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -208,6 +210,28 @@ TEST_F(GraphInteraction, ArrowKeysPanTheEarthFaultCurrentAxis)
     QTest::keyClick(&view, Qt::Key_Down); // not zoomed: the time axis stays, and the list does not scroll
     EXPECT_EQ(doc.m_nOffsetY, 0);
     EXPECT_EQ(view.verticalScrollBar()->value(), before);
+}
+
+// Scrolling the list, panning and zooming each only ask for a paint.
+TEST_F(GraphInteraction, MovingTheGraphPaintsItLaterNeverAtOnce)
+{
+    for (int i = 0; i < 30; ++i)
+        doc.m_items.Add(std::make_shared<CCableInstance>());
+    doc.m_nGraphMode = 2; // zoomed, so the arrows pan the time axis too
+    view.show();
+    QApplication::processEvents();
+    const std::vector<std::pair<const char*, std::function<void()>>> moves = {
+        {"scroll", [this] { view.verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd); }},
+        {"pan", [this] { QTest::keyClick(&view, Qt::Key_Up); }},
+        {"zoom", [this] { DoubleClick(Plot(100.0, 1.0)); }},
+    };
+    for (const auto& [name, move] : moves) {
+        PaintCounter paints(*view.viewport());
+        move();
+        EXPECT_EQ(paints.Count(), 0) << name;
+        QApplication::processEvents();
+        EXPECT_GT(paints.Count(), 0) << name;
+    }
 }
 
 TEST_F(GraphInteraction, ReadoutFollowsTheMouseInThePlotAndClearsOnceOnLeaving)
