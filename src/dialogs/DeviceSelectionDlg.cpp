@@ -9,6 +9,7 @@
 #include "framework/MessageBox.h"
 #include "framework/StringUtil.h"
 #include "library/LibraryFile.h"
+#include "platform/PluginLibrary.h"
 #include "study/DeviceLoader.h"
 #include "study/DeviceWizard.h"
 #include "study/LibraryPath.h"
@@ -91,6 +92,19 @@ bool IsFolder(const std::optional<std::string>& path)
 {
     std::error_code error;
     return path && std::filesystem::is_directory(*path, error);
+}
+
+bool IsFile(const std::string& path)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
+// The plug-in's path and the file or folder that others could change.
+std::string UnsafeWizardText(const std::string& path, const std::string& unsafe)
+{
+    return "The device wizard " + path + " is not started, since " + unsafe +
+           " can be changed by other users of this computer.";
 }
 
 QListWidget* MakeList(int id, QAbstractItemView::SelectionMode mode)
@@ -209,7 +223,8 @@ void CDeviceSelectionDlg::LoadWizard(const std::string& folder)
 {
     std::optional<QImage> picture;
     try {
-        picture = CWizardPicture::Load(CDeviceLoader::WizardPath(m_strLibraryFolder, folder));
+        if (IsFile(CDeviceLoader::WizardPath(m_strLibraryFolder, folder)))
+            picture = CWizardPicture::Load(CDeviceLoader::WizardPicturePath(m_strLibraryFolder, folder));
     } catch (const CException&) {
         return;
     }
@@ -391,7 +406,12 @@ void CDeviceSelectionDlg::OnWizard(int id)
     const std::string& folder = m_wizardFolders[k];
     bool hasWizard = false;
     try {
-        hasWizard = LoadDeviceWizard(CDeviceLoader::WizardPath(m_strLibraryFolder, folder)) != nullptr;
+        const std::string path = CDeviceLoader::WizardPath(m_strLibraryFolder, folder);
+        if (const std::string unsafe = CPluginLibrary::FindUnsafeOwnership(path); !unsafe.empty()) {
+            AfxMessageBox(UnsafeWizardText(path, unsafe), MB_OK | MB_ICONSTOP);
+            return;
+        }
+        hasWizard = LoadDeviceWizard(path) != nullptr;
     } catch (const CException&) {
     }
     if (!hasWizard) {
