@@ -118,9 +118,9 @@ QListWidget* MakeList(int id, QAbstractItemView::SelectionMode mode)
 
 CDeviceSelectionDlg::CDeviceSelectionDlg(CMainDoc* doc, std::string libraryFolder, QWidget* parent)
     : QDialog(parent), m_btnClose(CControlId::Set(new QPushButton("Close"), kCloseId)),
-      m_staticSensorFile(CControlId::Set(new QLabel, kSensorFileId)),
-      m_staticControlFile(CControlId::Set(new QLabel, kControlFileId)),
-      m_staticDeviceFile(CControlId::Set(new QLabel, kDeviceFileId)),
+      m_staticSensorFile(CControlId::Set(NewPlainLabel(), kSensorFileId)),
+      m_staticControlFile(CControlId::Set(NewPlainLabel(), kControlFileId)),
+      m_staticDeviceFile(CControlId::Set(NewPlainLabel(), kDeviceFileId)),
       m_lbRating(MakeList(kRatingId, QAbstractItemView::SingleSelection)),
       m_lbFamily(MakeList(kFamilyId, QAbstractItemView::SingleSelection)),
       m_lbDeviceType(MakeList(kDeviceTypeId, QAbstractItemView::MultiSelection)),
@@ -156,7 +156,7 @@ void CDeviceSelectionDlg::BuildLayout()
     int column = 0;
     for (auto [label, list] : {std::pair{"Manufacturer", m_lbManufacturer}, {"Device Type", m_lbDeviceType},
                                {"Device Family", m_lbFamily}, {"Rating (A)", m_lbRating}}) {
-        lists->addWidget(new QLabel(label), 0, column);
+        lists->addWidget(NewPlainLabel(label), 0, column);
         lists->addWidget(list, 1, column++);
     }
     layout->addLayout(lists);

@@ -135,6 +135,20 @@ TEST_F(DeviceSelection, ALibraryOfOneDeviceOpensWithItChosen)
     EXPECT_EQ(CControlId::Find<QListWidget>(*dlg, CDeviceSelectionDlg::kRatingId), dlg->m_lbRating);
 }
 
+// The file names come from a family file of any origin.
+TEST_F(DeviceSelection, FileNamesFromTheFamilyAreShownAsWritten)
+{
+    const std::string markup = "<img src=\"/dev/zero\">AF";
+    AddFamily("Acme", "Fuse", "AF", {CFamilyEntry("0", markup, markup, markup, 1)});
+    auto dlg = Open();
+    for (QLabel* label : {dlg->m_staticDeviceFile, dlg->m_staticControlFile, dlg->m_staticSensorFile}) {
+        EXPECT_EQ(label->text().toStdString(), markup);
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    }
+    for (QLabel* label : dlg->findChildren<QLabel*>())
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->text().toStdString();
+}
+
 TEST_F(DeviceSelection, TypesOfSeveralManufacturersMergeAndListTheFamiliesOfEach)
 {
     AddFamily("Generic", "Fuse", "GF", {CFamilyEntry("10", "Generic\\GF", "", "", 1)});
