@@ -50,6 +50,8 @@ int ShowMessageBox(const MessageBoxRequest& request)
     QMessageBox box(IconOf(request.type), caption,
                     QString::fromUtf8(Windows1252ToUtf8(request.text)), ButtonsOf(request.type),
                     QApplication::activeWindow());
+    // Messages carry paths and texts from files, which must not be taken for markup.
+    box.setTextFormat(Qt::PlainText);
     // A message box's run answers with the standard button that closed it.
     return AnswerOf(RunModalDialog(box));
 }

@@ -5,6 +5,7 @@
 #include "app/MdiClient.h"
 #include "study/CommandIds.h"
 #include "study/StudyCombos.h"
+#include "views/QtText.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -40,7 +41,7 @@ QString IdName(int id)
 // platform tells portably; they keep their width so the layout stays put.
 QLabel* AddIndicator(QStatusBar& bar, int id, const QString& sizingText)
 {
-    auto* pane = new QLabel(&bar);
+    auto* pane = NewPlainLabel({}, &bar);
     pane->setObjectName(IdName(id));
     pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(sizingText) + 8);
     bar.addPermanentWidget(pane);

@@ -1,6 +1,7 @@
 #include "dialogs/GradingMarginDlg.h"
 
 #include "dialogs/NumberField.h"
+#include "views/QtText.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -12,7 +13,7 @@ CGradingMarginDlg::CGradingMarginDlg(double current, QWidget* parent)
 {
     setWindowTitle("Set Grading Margin Current");
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel("Current (A)"));
+    layout->addWidget(NewPlainLabel("Current (A)"));
     layout->addWidget(m_editCurrent);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     layout->addWidget(buttons);

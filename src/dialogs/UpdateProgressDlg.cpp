@@ -105,8 +105,8 @@ private:
 } // namespace
 
 CUpdateProgressDlg::CUpdateProgressDlg(QWidget* parent, CUpdateProgram program)
-    : QDialog(parent), m_staticHeading(WithId(new QLabel, IDC_HEADING)),
-      m_richMessage(WithId(new QTextEdit, IDC_MESSAGE)), m_staticTimeLeft(WithId(new QLabel, IDC_TIME_LEFT)),
+    : QDialog(parent), m_staticHeading(WithId(NewPlainLabel(), IDC_HEADING)),
+      m_richMessage(WithId(new QTextEdit, IDC_MESSAGE)), m_staticTimeLeft(WithId(NewPlainLabel(), IDC_TIME_LEFT)),
       m_progress(WithId(new QProgressBar, IDC_PROGRESS)), m_animation(WithId(new QProgressBar, IDC_ANIMATION)),
       m_button1(WithId(new QPushButton, IDC_BUTTON1)), m_button2(WithId(new QPushButton, IDC_BUTTON2)),
       m_button3(WithId(new QPushButton, IDC_BUTTON3)), m_program(std::move(program))

@@ -23,7 +23,9 @@ public:
     CFile(const CFile&) = delete;
     CFile& operator=(const CFile&) = delete;
 
-    // Returns false and fills *error (when given) on failure.
+    // Returns false and fills *error (when given) on failure. Only a regular
+    // file opens: a folder, a named pipe or a device fails at once with
+    // badPath, as a missing file does, and the open never waits for one.
     virtual bool Open(const std::string& fileName, unsigned openFlags, class CFileException* error = nullptr);
     // Returns fewer bytes than asked only at the end of the file.
     virtual size_t Read(void* buffer, size_t count);

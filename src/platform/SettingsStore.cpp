@@ -19,18 +19,23 @@ int ErrorOfErrno(int osError)
                                                                      : CSettingsStore::kWriteFault;
 }
 
-// Reads the file into text; a missing file is empty text.
+// Reads the file into text; a missing file is empty text. The file opens as
+// every outside file does, so a pipe or device in its place is refused.
 int ReadFileText(const std::string& fileName, std::string& text)
 {
-    int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return errno == ENOENT || errno == ENOTDIR ? CSettingsStore::kSuccess : CSettingsStore::kAccessDenied;
-    char buffer[4096];
-    ssize_t count = 0;
-    while ((count = ::read(fd, buffer, sizeof buffer)) > 0)
-        text.append(buffer, static_cast<size_t>(count));
-    ::close(fd);
-    return count < 0 ? CSettingsStore::kAccessDenied : CSettingsStore::kSuccess;
+    CFile file;
+    CFileException error;
+    if (!file.Open(fileName, CFile::modeRead, &error))
+        return error.m_lOsError == ENOENT || error.m_lOsError == ENOTDIR ? CSettingsStore::kSuccess
+                                                                       : CSettingsStore::kAccessDenied;
+    try {
+        char buffer[4096];
+        while (size_t count = file.Read(buffer, sizeof buffer))
+            text.append(buffer, count);
+    } catch (const CFileException&) {
+        return CSettingsStore::kAccessDenied;
+    }
+    return CSettingsStore::kSuccess;
 }
 
 // Writers of one hive take turns; readers need no lock because a hive file is

@@ -13,6 +13,7 @@ namespace {
 
 constexpr const char* kWizardFile = "Pickwend\\wizard";
 constexpr const char* kWizardExtension = ".so";
+constexpr const char* kWizardPictureExtension = ".bmp";
 
 bool HasTimeSetting(const CDeviceInstance& device)
 {
@@ -130,6 +131,11 @@ int CDeviceLoader::PlaceAfter(const CFamilyEntry& entry, const std::string& fami
 std::string CDeviceLoader::WizardPath(const std::string& libraryFolder, const std::string& manufacturerFolder)
 {
     return ResolveLibraryPath(libraryFolder, manufacturerFolder + "\\" + kWizardFile, kWizardExtension);
+}
+
+std::string CDeviceLoader::WizardPicturePath(const std::string& libraryFolder, const std::string& manufacturerFolder)
+{
+    return ResolveLibraryPath(libraryFolder, manufacturerFolder + "\\" + kWizardFile, kWizardPictureExtension);
 }
 
 std::string CDeviceLoader::FamilyNameFromWizardResult(const std::string& result)

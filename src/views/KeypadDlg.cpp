@@ -12,6 +12,7 @@
 #include "study/MainDoc.h"
 #include "views/GraphFormats.h"
 #include "views/KeypadCtrlGroup.h"
+#include "views/QtText.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -174,7 +175,7 @@ bool CKeypadDlg::AddRow(size_t i, int analysis, int& y)
 void CKeypadDlg::AddSectionPicture(const CKeypadEntry& entry, int& y)
 {
     const int id = PictureOf(entry.GetSection());
-    auto* picture = new QLabel(m_content);
+    auto* picture = NewPlainLabel({}, m_content);
     picture->setProperty("pictureId", id);
     picture->setPixmap(LoadPicture(id));
     picture->setGeometry(0, y, kRowWidth, kPictureHeight);

@@ -84,11 +84,28 @@ TEST_F(FileOnDisk, OpenFailuresCarryTheirCause)
     }
 }
 
+// A named pipe without a writer would hold a blocking open for ever.
+TEST_F(FileOnDisk, OnlyARegularFileOpensAndNothingElseIsWaitedFor)
+{
+    const std::string pipe = PathOf("pipe.Dev");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& path : {pipe, std::string("/dev/null")}) {
+        for (unsigned mode : {unsigned{CFile::modeRead}, unsigned{CFile::modeReadWrite}, unsigned{CFile::modeWrite}}) {
+            CFile file;
+            CFileException error;
+            EXPECT_FALSE(file.Open(path, mode, &error)) << path << " mode " << mode;
+            EXPECT_EQ(error.m_cause, CFileException::badPath) << path << " mode " << mode;
+            EXPECT_FALSE(file.IsOpen());
+        }
+    }
+}
+
 TEST(FileException, CausesOfOperatingSystemErrors)
 {
     const std::pair<int, int> cases[] = {
         {0, CFileException::none},           {ENOENT, CFileException::fileNotFound},
-        {EISDIR, CFileException::badPath},   {EACCES, CFileException::accessDenied},
+        {EISDIR, CFileException::badPath},   {ENXIO, CFileException::badPath},
+        {EACCES, CFileException::accessDenied},
         {EROFS, CFileException::accessDenied}, {EMFILE, CFileException::tooManyOpenFiles},
         {ENOSPC, CFileException::diskFull},  {EIO, CFileException::hardIO},
         {EINVAL, CFileException::genericException},

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <thread>
 
 namespace {
@@ -124,6 +125,13 @@ TEST_F(SettingsStoreTest, AFileThatCannotBeReadIsAccessDenied)
     CSettingValue value = CSettingValue::Dword(0);
     EXPECT_EQ(store.ReadValue(Hive::User, "K", "v", value), CSettingsStore::kAccessDenied);
     EXPECT_NE(store.WriteValue(Hive::User, "K", "v", CSettingValue::Dword(1)), 0);
+}
+
+TEST_F(SettingsStoreTest, ANamedPipeInPlaceOfAHiveIsAccessDeniedWithoutWaiting)
+{
+    ASSERT_EQ(::mkfifo(folder.File("user.reg").c_str(), 0600), 0);
+    CSettingValue value = CSettingValue::Dword(0);
+    EXPECT_EQ(store.ReadValue(Hive::User, "K", "v", value), CSettingsStore::kAccessDenied);
 }
 
 TEST_F(SettingsStoreTest, WritingCreatesTheHiveFolder)

@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -33,6 +35,20 @@ protected:
         doc.m_items.Add(source);
     }
     ~Painter() override { SetFormulaReporter(previous); }
+
+    // A device behind a transformer whose damage point, at 2 s, is shown.
+    std::shared_ptr<CTransformerInstance> AddTransformerShowingItsDamagePoint()
+    {
+        Add("D1", {{"T", "100/I", true}});
+        auto transformer = std::make_shared<CTransformerInstance>();
+        transformer->m_dPrimaryVoltage = 400.0;
+        doc.m_items.Add(transformer);
+        doc.FillDeviceCombo("D1");
+        transformer->m_dDamageTime = 2.0;
+        doc.m_bShowDamagePoint = 1;
+        doc.m_bShowPsccIef = 0;
+        return transformer;
+    }
 
     std::shared_ptr<CDeviceInstance> Add(const std::string& reference, std::initializer_list<test_devices::FormulaSpec> f)
     {
@@ -346,18 +362,26 @@ TEST_F(Painter, OnPaperTheKeyReplacesTheListAndTheLimitsApplyToAll)
     EXPECT_GE(samples, 2);
 }
 
+TEST_F(Painter, DamagePointAtAnInfiniteCurrentIsNotDrawn)
+{
+    auto transformer = AddTransformerShowingItsDamagePoint();
+    for (double current : {std::numeric_limits<double>::infinity(), std::nan("")}) {
+        transformer->m_dThroughFault = current;
+        CRecordingDC drawn(DeviceCaps{96, 96, 800, 600, false});
+        Paint(drawn);
+        const CPoint damage{layout().CurrentToX(current), layout().TimeToY(2.0)};
+        auto triangles = drawn.OfKind(Kind::Polygon);
+        EXPECT_TRUE(std::none_of(triangles.begin(), triangles.end(),
+                                 [&](const DrawnPrimitive& p) { return p.points.front() == damage; }))
+            << current;
+    }
+}
+
 TEST_F(Painter, DamagePointAndEarthFaultMarker)
 {
-    Add("D1", {{"T", "100/I", true}});
-    auto transformer = std::make_shared<CTransformerInstance>();
-    transformer->m_dPrimaryVoltage = 400.0;
-    doc.m_items.Add(transformer);
-    doc.FillDeviceCombo("D1");
+    auto transformer = AddTransformerShowingItsDamagePoint();
     transformer->m_dThroughFault = 20000.0;
-    transformer->m_dDamageTime = 2.0;
     transformer->m_dEarthFault = 15000.0;
-    doc.m_bShowDamagePoint = 1;
-    doc.m_bShowPsccIef = 0;
     Paint(dc);
     int x = layout().CurrentToX(20000.0), y = layout().TimeToY(2.0);
     auto triangles = dc.OfKind(Kind::Polygon);
