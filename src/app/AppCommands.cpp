@@ -3,21 +3,50 @@
 #include "framework/Exception.h"
 #include "framework/MessageBox.h"
 #include "framework/MirrorFile.h"
+#include "platform/InstallLayout.h"
 #include "study/CableMaster.h"
 #include "study/DeviceInstance.h"
 #include "study/MainDoc.h"
 #include "study/SelvanePD.h"
 
+#include <filesystem>
+
 namespace {
 
-// What the user is told when the manual does not open.
-const char* ManualFailureText(CLauncher::Result result)
-{
-    switch (result) {
-    case CLauncher::Result::NotStarted:
-    case CLauncher::Result::NoHandler: return "Acrobat Reader not available";
-    default: return "Could not open Manual due to unknown error";
+// What the user is told when one of the program's own files does not open.
+struct OpenFailureTexts {
+    const char* missing;
+    const char* noViewer;
+    const char* unknown;
+
+    const char* For(CLauncher::Result result) const
+    {
+        switch (result) {
+        case CLauncher::Result::NotFound: return missing;
+        case CLauncher::Result::NotStarted:
+        case CLauncher::Result::NoHandler: return noViewer;
+        default: return unknown;
+        }
     }
+};
+
+constexpr OpenFailureTexts kHelpFailures{"The help page does not exist at",
+                                         "No Web Browser available to show the help page",
+                                         "Could not open the help page due to unknown error"};
+constexpr OpenFailureTexts kManualFailures{"The Manual does not exist at", "Acrobat Reader not available",
+                                           "Could not open Manual due to unknown error"};
+
+// Opens the file with the desktop's viewer; a file that is missing or does
+// not open is told with its path. The file is looked for first: the opener
+// reports a missing file only where it runs at all.
+void OpenDataFile(const std::function<CLauncher::Result(const std::string&)>& open, const std::string& path,
+                  const OpenFailureTexts& texts)
+{
+    std::error_code error;
+    const CLauncher::Result result =
+        std::filesystem::is_regular_file(path, error) ? open(path) : CLauncher::Result::NotFound;
+    if (result != CLauncher::Result::Opened)
+        AfxMessageBox(std::string(texts.For(result)) + "\r\n" + path, MB_OK);
 }
 
 } // namespace
@@ -31,7 +60,7 @@ bool CAppCommands::OnCommand(int id)
         return true;
     }
     switch (id) {
-    case kFaq: OnHelpTopics(); break;
+    case kFaq: OnHelpFaq(); break;
     case kViewManual: OnViewManual(); break;
     case kTechnicalSupport:
         if (m_services.openWebPage)
@@ -57,18 +86,23 @@ std::optional<CCommandState> CAppCommands::GetCommandState(int id) const
     return std::nullopt;
 }
 
-// The questions page is one of the help file's topics: the desktop's help
-// viewer opens the file at its contents.
+// The help is a set of pages for the desktop's browser; the questions page
+// is one of them.
 void CAppCommands::OnHelpTopics()
 {
-    m_services.open(m_services.programFolder + kHelpFile);
+    const CInstallLayout files(m_services.dataFolder);
+    OpenDataFile(m_services.open, files.HelpPage(CInstallLayout::kFirstHelpPage), kHelpFailures);
+}
+
+void CAppCommands::OnHelpFaq()
+{
+    const CInstallLayout files(m_services.dataFolder);
+    OpenDataFile(m_services.open, files.HelpPage(CInstallLayout::kQuestionsPage), kHelpFailures);
 }
 
 void CAppCommands::OnViewManual()
 {
-    const CLauncher::Result result = m_services.open(m_services.programFolder + kManualFile);
-    if (result != CLauncher::Result::Opened)
-        AfxMessageBox(ManualFailureText(result), MB_OK);
+    OpenDataFile(m_services.open, CInstallLayout(m_services.dataFolder).Manual(), kManualFailures);
 }
 
 void CAppCommands::OnCheckForUpdates()

@@ -32,14 +32,12 @@ public:
     static constexpr int kCheckNow = 3;
     static constexpr int kCloseForUpdate = 101;
 
-    static constexpr const char* kHelpFile = "Selvane.chm";
-    static constexpr const char* kManualFile = "Selvane.pdf";
     static constexpr const char* kWebSiteAddress = "https://www.zelmar.com/";
     static constexpr const char* kSupportAddress = "https://www.zelmar.com/support/selvane";
     static constexpr const char* kDravelinkFailure = "Unable to open Dravelink Discrimination File";
 
     struct Services {
-        std::string programFolder; // ends in a separator
+        std::string dataFolder; // of the help pages and the manual (CInstallLayout); ends in a separator
         std::string importFile;    // the Dravelink discrimination file of the adjust-settings mode
         std::function<CLauncher::Result(const std::string& path)> open = [](const std::string& path) {
             return CLauncher::Open(path);
@@ -64,6 +62,7 @@ public:
     std::optional<CCommandState> GetCommandState(int id) const;
 
     void OnHelpTopics();
+    void OnHelpFaq();
     void OnViewManual();
     void OnCheckForUpdates();
     void OnSaveDeviceSettingsToDravelink();

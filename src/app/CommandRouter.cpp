@@ -139,7 +139,7 @@ CStudyPrintCommands CCommandRouter::PrintCommands(const CMainDoc* study) const
 CAppCommands::Services CCommandRouter::AppServices() const
 {
     CAppCommands::Services services;
-    services.programFolder = m_app.m_strProgramFolder;
+    services.dataFolder = m_app.m_strDataFolder;
     services.importFile = m_app.m_strImportFile;
     const CSelvaneApp& app = m_app;
     services.openWebPage = [&app](const std::string& address, bool withQuery) { app.OpenWebPage(address, withQuery); };

@@ -10,6 +10,7 @@
 #include "app/StudyMenus.h"
 #include "app/UrlEncode.h"
 #include "framework/MessageBox.h"
+#include "platform/InstallLayout.h"
 #include "platform/Launcher.h"
 #include "platform/RegistrySettings.h"
 #include "platform/SettingsStore.h"
@@ -38,7 +39,6 @@ const char* OpenFailureText(CLauncher::Result result)
 }
 
 constexpr int32_t kPlatformWin32s = 0;
-constexpr const char* kDefaultLibrary = "Selvane Devices/data";
 
 } // namespace
 
@@ -83,6 +83,7 @@ bool CSelvaneApp::InitInstance(const std::vector<std::string>& arguments, const 
         return false;
     m_strModulePath = QCoreApplication::applicationFilePath().toStdString();
     m_strProgramFolder = QDir(QCoreApplication::applicationDirPath()).absolutePath().toStdString() + "/";
+    m_strDataFolder = CInstallLayout::ForProgram(m_strProgramFolder).DataFolder();
     if (services.runDownloadedUpdate && services.runDownloadedUpdate())
         return false;
     if (!FindDeviceLibrary(commandLine, settings))
@@ -113,14 +114,15 @@ bool CSelvaneApp::CheckSystem(const CStartupServices& services, CSettingsStore& 
     return true;
 }
 
-// A folder named on the command line comes before the installation's.
+// A folder named on the command line comes before the installation's, and
+// without either the program takes the demo library it ships.
 bool CSelvaneApp::FindDeviceLibrary(const CCommandLineInfo& commandLine, const CSettingsStore& settings)
 {
     if (commandLine.libraryFolder)
         m_strDeviceLibraryFolder = QDir(QString::fromStdString(*commandLine.libraryFolder)).absolutePath().toStdString();
     else
         ReadPolicyRegistryString(settings, "Selvane", "SelvaneDevicesLocation", m_strDeviceLibraryFolder,
-                                 m_strProgramFolder + kDefaultLibrary);
+                                 CInstallLayout(m_strDataFolder).DeviceLibrary());
     std::error_code error;
     if (m_strDeviceLibraryFolder.empty() || !std::filesystem::exists(m_strDeviceLibraryFolder, error)) {
         AfxMessageBox("The Protective Device Library does not Exist at\r\n" + m_strDeviceLibraryFolder,

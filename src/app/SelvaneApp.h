@@ -53,6 +53,7 @@ public:
     bool m_bImportPending = false;
     std::string m_strImportFile;
     std::string m_strProgramFolder;  // ends in a separator
+    std::string m_strDataFolder;     // the help, the manual and the demo library; ends in a separator
     std::string m_strDeviceLibraryFolder;
     std::string m_strModulePath;
     uint32_t m_dwHtmlHelpCookie = 0;

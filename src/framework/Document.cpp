@@ -99,6 +99,7 @@ bool CDocument::OpenFromFile(CFile& file)
     try {
         CArchive ar(&file, CArchive::load);
         Serialize(ar);
+        ar.RequireEnd();
         ar.Close();
         file.Close();
     } catch (const CException& error) {

@@ -154,13 +154,15 @@ void EnterTransformer(CTransformerInstance& transformer, ChainState& state)
 {
     // Its fault currents are expressed at its primary: carry them to the
     // voltage that now reaches it.
+    // No voltage (a 0 V supply) leaves them and the primary voltage as they
+    // are: a 0 written there would scale every later walk's currents to 0.
     if (state.voltage != 0.0) {
         double ratio = transformer.m_dPrimaryVoltage / state.voltage;
         transformer.m_dThroughFault *= ratio;
         transformer.m_dEarthFault *= ratio;
+        transformer.m_dPrimaryVoltage = state.voltage;
+        transformer.CalcRatedPrimary();
     }
-    transformer.m_dPrimaryVoltage = state.voltage;
-    transformer.CalcRatedPrimary();
     state.voltage = state.lineVoltage = transformer.m_dSecondaryVoltage;
     int32_t code = GetConnectionKind(transformer.m_nWinding);
     state.tapped = CodeIsOneOf(code, {6, 10, 14});
@@ -715,4 +717,5 @@ void CMainDoc::SanitiseLoadedIndices()
     // The settings form and the graph index the items with the selection.
     if (!GetDeviceAt(m_nSelected))
         m_nSelected = -1;
+    m_nGraphMode = std::clamp(m_nGraphMode, kNormalGraph, kHighestGraphMode);
 }

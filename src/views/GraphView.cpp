@@ -20,7 +20,6 @@
 #include <QPixmap>
 #include <QPainter>
 #include <QScrollBar>
-#include <QTimer>
 
 namespace {
 
@@ -91,7 +90,8 @@ void CGraphView::paintEvent(QPaintEvent*)
     if (result.failedItem >= 0) {
         auto device = std::dynamic_pointer_cast<CDeviceInstance>(m_doc.m_items.GetAt(result.failedItem));
         std::optional<FormulaFailure> failure = capture.Last();
-        QTimer::singleShot(0, this, [this, device, failure] { RemoveFailedDevice(device, failure); });
+        // A paint that comes before the removal fails on the device again.
+        m_removals.Post(device, [this, device, failure] { RemoveFailedDevice(device, failure); });
         return;
     }
     UpdateCursorReadout(viewport()->mapFromGlobal(QCursor::pos()));

@@ -8,6 +8,7 @@
 #include "formula/FormulaReporter.h"
 #include "framework/Document.h"
 #include "views/GraphPainter.h"
+#include "views/PendingRemovals.h"
 
 #include <QAbstractScrollArea>
 
@@ -100,4 +101,5 @@ private:
     std::function<void(int id)> m_editCommand;
     std::function<void(double current)> m_marginCurrentCommand;
     int m_nHitItem = 0;
+    CPendingRemovals m_removals{this};
 };

@@ -349,10 +349,7 @@ std::string CKeypadDlg::GetKeypadTipText(int id)
 void CKeypadDlg::RequestRemoval(std::function<void()> report)
 {
     std::shared_ptr<CDeviceInstance> device = m_device;
-    if (!device || !m_pendingRemovals.insert(device.get()).second)
-        return;
-    QTimer::singleShot(0, this, [this, device, report = std::move(report)] {
-        m_pendingRemovals.erase(device.get());
+    m_removals.Post(device, [this, device, report = std::move(report)] {
         report();
         RemoveDevice(device);
     });

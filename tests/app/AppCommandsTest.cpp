@@ -17,8 +17,10 @@ class AppCommandsTest : public StudyCommandTest {
 protected:
     AppCommandsTest()
     {
-        std::filesystem::create_directories(folder);
-        services.programFolder = "/opt/selvane/";
+        std::filesystem::create_directories(folder / "help");
+        for (const char* file : {"help/index.html", "help/faq.html", "Selvane.pdf"})
+            std::ofstream(folder / file) << "x";
+        services.dataFolder = folder.string() + "/";
         services.importFile = (folder / "discrimination.dat").string();
         services.open = [this](const std::string& path) {
             opened.push_back(path);
@@ -97,26 +99,46 @@ TEST_F(AppCommandsTest, AnUnwritableFileIsToldAndTheProgramStillEnds)
     EXPECT_EQ(ends, 2);
 }
 
-TEST_F(AppCommandsTest, ManualFailuresAreTold)
+// Whatever goes wrong, the message names the file, so that a broken
+// installation can be mended; a file that is not there is told as such.
+TEST_F(AppCommandsTest, HelpAndManualFailuresNameTheFile)
 {
+    const std::string help = folder.string() + "/help/index.html";
+    const std::string questions = folder.string() + "/help/faq.html";
+    const std::string manual = folder.string() + "/Selvane.pdf";
     struct Case {
+        int command;
         CLauncher::Result result;
-        std::vector<std::string> texts;
+        std::string text;
     };
     const Case cases[] = {
-        {CLauncher::Result::Opened, {}},
-        {CLauncher::Result::NoHandler, {"Acrobat Reader not available"}},
-        {CLauncher::Result::NotStarted, {"Acrobat Reader not available"}},
-        {CLauncher::Result::NotFound, {"Could not open Manual due to unknown error"}},
-        {CLauncher::Result::Failed, {"Could not open Manual due to unknown error"}},
+        {CAppCommands::kViewManual, CLauncher::Result::Opened, ""},
+        {CAppCommands::kViewManual, CLauncher::Result::NoHandler, "Acrobat Reader not available\r\n" + manual},
+        {CAppCommands::kViewManual, CLauncher::Result::NotStarted, "Acrobat Reader not available\r\n" + manual},
+        {CAppCommands::kViewManual, CLauncher::Result::Failed,
+         "Could not open Manual due to unknown error\r\n" + manual},
+        {57667, CLauncher::Result::Opened, ""},
+        {57667, CLauncher::Result::NoHandler, "No Web Browser available to show the help page\r\n" + help},
+        {CAppCommands::kFaq, CLauncher::Result::Failed,
+         "Could not open the help page due to unknown error\r\n" + questions},
     };
     for (const Case& c : cases) {
         MessageBoxRecorder recorder;
         openResult = c.result;
-        CAppCommands(services).OnCommand(CAppCommands::kViewManual);
-        EXPECT_EQ(recorder.Texts(), c.texts);
+        CAppCommands(services).OnCommand(c.command);
+        EXPECT_EQ(recorder.Texts(), c.text.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.text});
     }
-    EXPECT_EQ(opened.back(), "/opt/selvane/Selvane.pdf");
+
+    std::filesystem::remove_all(folder / "help");
+    std::filesystem::remove(manual);
+    opened.clear();
+    MessageBoxRecorder recorder;
+    for (int id : {CAppCommands::kViewManual, 57667, CAppCommands::kFaq})
+        CAppCommands(services).OnCommand(id);
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(recorder.Texts(), (std::vector<std::string>{"The Manual does not exist at\r\n" + manual,
+                                                          "The help page does not exist at\r\n" + help,
+                                                          "The help page does not exist at\r\n" + questions}));
 }
 
 TEST_F(AppCommandsTest, HelpAndWebPages)
@@ -124,9 +146,11 @@ TEST_F(AppCommandsTest, HelpAndWebPages)
     std::vector<std::pair<std::string, bool>> pages;
     services.openWebPage = [&](const std::string& address, bool withQuery) { pages.emplace_back(address, withQuery); };
     CAppCommands commands(services);
-    for (int id : {57666, 57667, 57671, CAppCommands::kFaq})
+    for (int id : {57666, 57667, 57671, CAppCommands::kFaq, CAppCommands::kViewManual})
         EXPECT_TRUE(commands.OnCommand(id));
-    EXPECT_EQ(opened, std::vector<std::string>(4, "/opt/selvane/Selvane.chm"));
+    const std::string help = folder.string() + "/help/";
+    EXPECT_EQ(opened, (std::vector<std::string>{help + "index.html", help + "index.html", help + "index.html",
+                                                help + "faq.html", folder.string() + "/Selvane.pdf"}));
     for (int id : {CAppCommands::kTechnicalSupport, CAppCommands::kWebSite, CAppCommands::kWebSiteButton})
         commands.OnCommand(id);
     EXPECT_EQ(pages, (std::vector<std::pair<std::string, bool>>{{CAppCommands::kSupportAddress, true},

@@ -120,11 +120,16 @@ TEST_F(StartupTest, AMissingLibraryStopsBeforeAnyWindow)
     EXPECT_EQ(start.messages.back().text, "The Protective Device Library does not Exist at\r\n" + missing);
     EXPECT_EQ(start.messages.back().type & MB_ICONMASK, MB_ICONSTOP);
     EXPECT_FALSE(std::filesystem::exists(settings.GetLocations().machineFile)) << "only the notices are written";
+}
 
-    Start fromDefault = Run({});
-    EXPECT_FALSE(fromDefault.runs);
-    EXPECT_EQ(fromDefault.messages.back().text, "The Protective Device Library does not Exist at\r\n" +
-                                                    fromDefault.app->m_strProgramFolder + "Selvane Devices/data");
+// This test program lies in the build tree as the program does, so it finds
+// the build's data folder, and the demo library in it, as the program would.
+TEST_F(StartupTest, WithoutOptionOrSettingTheDemoLibraryOfTheDataFolderIsTaken)
+{
+    Start start = Run({});
+    EXPECT_TRUE(start.runs);
+    EXPECT_EQ(start.app->m_strDeviceLibraryFolder, start.app->m_strDataFolder + "devicelib");
+    EXPECT_TRUE(std::filesystem::equivalent(start.app->m_strDeviceLibraryFolder, SELVANE_DEMO_LIBRARY));
 }
 
 TEST_F(StartupTest, RefusalsComeBeforeTheLibrary)

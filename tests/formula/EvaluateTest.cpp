@@ -97,6 +97,7 @@ TEST_F(EvaluateTest, LookUpInListsAndTables)
         {"LOOKUP(L,1.5)", 30}, {"LOOKUP(L,-0.4)", 10}, {"LOOKUP(L,0.49)", 10},
         {"LOOKUP(T,0)", 10}, {"LOOKUP(T,1.5)", 15}, {"LOOKUP(T,2)", 20}, {"LOOKUP(T,2.5)", 35},
         {"LOOKUP(T,9)", 40}, {"LOOKUP(T,1)+LOOKUP(L,1)", 30},
+        {"ASSERT(IF(LOOKUP(T,3),EQ,40));LOOKUP(R,0.5)", 150}, {"ASSERT(IF(LOOKUP(L,0),EQ,10));LOOKUP(L3,1)", 8},
     });
 }
 

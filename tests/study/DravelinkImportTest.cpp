@@ -333,6 +333,22 @@ TEST_F(DravelinkImportTest, AStarDeltaTransformerComputesItsFaultCurrentsWithIts
     EXPECT_EQ(transformer->m_dEarthFault, 0.0);
 }
 
+TEST_F(DravelinkImportTest, ATransformerWithoutImpedanceOrRatingHasUnknownFaultCurrents)
+{
+    for (auto [impedance, rating] : {std::pair{0.0, 500000.0}, std::pair{4.0, 0.0}}) {
+        auto record = std::make_shared<CSelvaneTransformer>();
+        record->m_strName = "T1";
+        record->m_dImpedance = impedance;
+        record->m_dRating = rating;
+        CMainDoc study{&combos};
+        ASSERT_TRUE(ImportInto(study, {record, SourceRecord()}));
+        auto transformer = std::dynamic_pointer_cast<CTransformerInstance>(study.m_items.GetAt(1));
+        ASSERT_TRUE(transformer);
+        EXPECT_EQ(transformer->m_dThroughFault, 0.0) << impedance << " " << rating;
+        EXPECT_EQ(transformer->m_dEarthFault, 0.0) << impedance << " " << rating;
+    }
+}
+
 TEST_F(DravelinkImportTest, RefusalsTellWhyAndCreateNoStudy)
 {
     auto carrying = [](const std::string& name, CObArray::Element object) {

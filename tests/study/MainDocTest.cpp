@@ -211,7 +211,8 @@ TEST_F(StudyTest, TransformerIsCarriedToTheVoltageReachingIt)
 
 TEST_F(StudyTest, ZeroVoltagesLeaveDerivedValuesAsTheyWere)
 {
-    doc.m_items.Add(Source(0.0));
+    auto source = Source(0.0);
+    doc.m_items.Add(source);
     auto transformer = Transformer(0.0);
     double through = transformer->m_dThroughFault;
     double rated = transformer->m_dRatedPrimary;
@@ -222,10 +223,16 @@ TEST_F(StudyTest, ZeroVoltagesLeaveDerivedValuesAsTheyWere)
     doc.FillDeviceCombo();
     EXPECT_EQ(transformer->m_dThroughFault, through);
     EXPECT_EQ(transformer->m_dRatedPrimary, rated);
+    EXPECT_EQ(transformer->m_dPrimaryVoltage, 11000.0);
     EXPECT_EQ(motor->m_dFullLoadCurrent, 12.0);
     EXPECT_EQ(doc.GetVoltageBaseValue(), CMainDoc::kDefaultVoltageBase) << "callers divide by the base";
     doc.m_voltageLevels.clear();
     EXPECT_EQ(doc.GetVoltageBaseValue(), CMainDoc::kDefaultVoltageBase);
+    // Once the supply has a voltage the currents follow it again.
+    doc.FillDeviceCombo();
+    source->m_dVoltage = 11000.0;
+    doc.FillDeviceCombo();
+    EXPECT_EQ(transformer->m_dThroughFault, through);
 }
 
 TEST_F(StudyTest, DeviceWarnings)

@@ -376,4 +376,35 @@ TEST_F(Painter, DamagePointAndEarthFaultMarker)
     EXPECT_TRUE(state.markers.Texts().empty());
 }
 
+TEST_F(Painter, UnknownFaultCurrentsAreMarkedNowhere)
+{
+    Add("D1", {{"T", "100/I", true}});
+    auto transformer = std::make_shared<CTransformerInstance>();
+    transformer->m_dImpedance = 0.0;
+    transformer->CalcFaultCurrents();
+    transformer->m_dPrimaryVoltage = 400.0;
+    transformer->m_dRatedPrimary = 1443.0;
+    doc.m_items.Add(transformer);
+    doc.FillDeviceCombo("D1");
+    doc.m_bShowMaxLV3phFault = 1;
+    doc.m_bShowRatedPrimary = 1;
+    doc.m_bShowDamagePoint = 1;
+    doc.m_bShowPsccIef = 0;
+    Paint(dc);
+    EXPECT_EQ(state.markers.Texts(), (std::vector<std::string>{"Primary\n1443A"}));
+    auto triangles = dc.OfKind(Kind::Polygon);
+    EXPECT_EQ(std::find_if(triangles.begin(), triangles.end(),
+                           [](const DrawnPrimitive& p) {
+                               return p.points.size() == 3 && p.points[1].x - p.points[0].x == 10 &&
+                                      p.points[0].y - p.points[2].y == 10;
+                           }),
+              triangles.end())
+        << "no damage point";
+    doc.m_nAnalysisType = CMainDoc::kEarthFault;
+    doc.m_bShowMaxLV1phEarthFault = 1;
+    CRecordingDC earth(DeviceCaps{96, 96, 800, 600, false});
+    Paint(earth);
+    EXPECT_TRUE(state.markers.Texts().empty());
+}
+
 } // namespace
