@@ -96,6 +96,11 @@ uint64_t CFile::GetPosition() const
     return static_cast<uint64_t>(position);
 }
 
+bool CFile::GetStatus(struct stat& info) const
+{
+    return m_fd >= 0 && ::fstat(m_fd, &info) == 0;
+}
+
 uint64_t CFile::GetLength() const
 {
     struct stat info {};

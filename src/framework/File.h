@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+struct stat;
+
 class CFile {
 public:
     enum OpenFlags : unsigned {
@@ -33,6 +35,8 @@ public:
     virtual uint64_t Seek(int64_t offset, SeekPosition from);
     virtual uint64_t GetPosition() const;
     virtual uint64_t GetLength() const;
+    // The open file's identity, size and times; false when it cannot be read.
+    bool GetStatus(struct stat& info) const;
     virtual void Flush();
     virtual void Close();
     // Closes without reporting errors: the way out after a failure.

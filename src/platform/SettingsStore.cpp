@@ -2,6 +2,7 @@
 
 #include "framework/FileException.h"
 #include "framework/MirrorFile.h"
+#include "platform/HiveFileCache.h"
 #include "platform/SettingsText.h"
 
 #include <cerrno>
@@ -17,25 +18,6 @@ int ErrorOfErrno(int osError)
 {
     return osError == EACCES || osError == EPERM || osError == EROFS ? CSettingsStore::kAccessDenied
                                                                      : CSettingsStore::kWriteFault;
-}
-
-// Reads the file into text; a missing file is empty text. The file opens as
-// every outside file does, so a pipe or device in its place is refused.
-int ReadFileText(const std::string& fileName, std::string& text)
-{
-    CFile file;
-    CFileException error;
-    if (!file.Open(fileName, CFile::modeRead, &error))
-        return error.m_lOsError == ENOENT || error.m_lOsError == ENOTDIR ? CSettingsStore::kSuccess
-                                                                       : CSettingsStore::kAccessDenied;
-    try {
-        char buffer[4096];
-        while (size_t count = file.Read(buffer, sizeof buffer))
-            text.append(buffer, count);
-    } catch (const CFileException&) {
-        return CSettingsStore::kAccessDenied;
-    }
-    return CSettingsStore::kSuccess;
 }
 
 // Writers of one hive take turns; readers need no lock because a hive file is
@@ -91,27 +73,26 @@ const std::string& CSettingsStore::FileOf(Hive hive) const
 
 int CSettingsStore::Load(Hive hive, CSettingsHive& contents) const
 {
-    std::string text;
-    if (int result = ReadFileText(FileOf(hive), text); result != kSuccess)
-        return result;
-    std::string ignored;
-    return CSettingsText::Parse(text, contents, ignored) ? kSuccess : kCorrupt;
+    const CHiveFileCache::Result loaded = CHiveFileCache::Load(FileOf(hive));
+    if (loaded.error == kSuccess)
+        contents = *loaded.hive;
+    return loaded.error;
 }
 
 int CSettingsStore::KeyExists(Hive hive, std::string_view path) const
 {
-    CSettingsHive contents;
-    if (int result = Load(hive, contents); result != kSuccess)
-        return result;
-    return contents.HasKey(path) ? kSuccess : kNotFound;
+    const CHiveFileCache::Result loaded = CHiveFileCache::Load(FileOf(hive));
+    if (loaded.error != kSuccess)
+        return loaded.error;
+    return loaded.hive->HasKey(path) ? kSuccess : kNotFound;
 }
 
 int CSettingsStore::ReadValue(Hive hive, std::string_view path, std::string_view name, CSettingValue& value) const
 {
-    CSettingsHive contents;
-    if (int result = Load(hive, contents); result != kSuccess)
-        return result;
-    const CSettingValue* found = contents.FindValue(path, name);
+    const CHiveFileCache::Result loaded = CHiveFileCache::Load(FileOf(hive));
+    if (loaded.error != kSuccess)
+        return loaded.error;
+    const CSettingValue* found = loaded.hive->FindValue(path, name);
     if (!found)
         return kNotFound;
     value = *found;

@@ -29,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <sys/stat.h>
@@ -398,14 +399,44 @@ TEST_F(DravelinkImportTest, RefusalsTellWhyAndCreateNoStudy)
     }
 }
 
+// The super-user may write any file, so while this lives it works with the
+// rights of an ordinary user, as the program's users do.
+class OrdinaryUserRights {
+public:
+    OrdinaryUserRights() : m_wasSuperUser(::geteuid() == 0)
+    {
+        if (m_wasSuperUser && ::seteuid(kNobody) != 0)
+            ADD_FAILURE() << "could not take an ordinary user's rights";
+    }
+    ~OrdinaryUserRights()
+    {
+        if (m_wasSuperUser && ::seteuid(0) != 0)
+            std::abort();  // the tests after this one would run with the wrong rights
+    }
+    OrdinaryUserRights(const OrdinaryUserRights&) = delete;
+    OrdinaryUserRights& operator=(const OrdinaryUserRights&) = delete;
+
+private:
+    static constexpr uid_t kNobody = 65534;
+    bool m_wasSuperUser;
+};
+
 TEST_F(DravelinkImportTest, AReadOnlyFileIsRefusedSinceTheSettingsGoBackIntoIt)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "the super-user may write any file";
     std::string path = WriteFile(study_test::SingleLineSpec().Build());
+    ::chmod(library.Folder().c_str(), 0755);
     ::chmod(path.c_str(), 0444);
-    EXPECT_FALSE(CDravelinkImport(document, library.Folder()).Run(path));
+    {
+        OrdinaryUserRights rights;
+        EXPECT_FALSE(CDravelinkImport(document, library.Folder()).Run(path));
+    }
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{kCannotOpen});
+
+    // The same file imports once it may be written.
+    ::chmod(path.c_str(), 0666);
+    CMainDoc other;
+    OrdinaryUserRights rights;
+    EXPECT_TRUE(CDravelinkImport(other, library.Folder()).Run(path));
 }
 
 TEST_F(DravelinkImportTest, AnAbortReleasesEveryDeviceOnceAndEmptiesTheStudy)

@@ -366,7 +366,7 @@ TEST_F(KeypadRowTest, AHeldArrowStepsFurtherTheLongerItIsHeld)
     // Waits for the button's next repeats and gives the step of the last.
     auto stepAfterRepeats = [&] {
         const size_t before = listener.changes.size();
-        QTest::qWaitFor([&] { return listener.changes.size() >= before + 2; }, 2000);
+        static_cast<void>(QTest::qWaitFor([&] { return listener.changes.size() >= before + 2; }, 2000));
         return lastStep();
     };
     QTest::mousePress(up, Qt::LeftButton);
