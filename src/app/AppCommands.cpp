@@ -5,9 +5,11 @@
 #include "framework/MirrorFile.h"
 #include "platform/InstallLayout.h"
 #include "study/CableMaster.h"
+#include "study/CommandIds.h"
 #include "study/DeviceInstance.h"
 #include "study/MainDoc.h"
 #include "study/SelvanePD.h"
+#include "support/SupportAddresses.h"
 
 #include <filesystem>
 
@@ -55,25 +57,19 @@ CAppCommands::CAppCommands(Services services) : m_services(std::move(services)) 
 
 bool CAppCommands::OnCommand(int id)
 {
-    if (id >= kFirstHelpId && id <= kLastHelpId) {
+    if (id >= cmd::kFirstHelp && id <= cmd::kLastHelp) {
         OnHelpTopics();
         return true;
     }
     switch (id) {
-    case kFaq: OnHelpFaq(); break;
-    case kViewManual: OnViewManual(); break;
-    case kTechnicalSupport:
-        if (m_services.openWebPage)
-            m_services.openWebPage(kSupportAddress, true);
-        break;
-    case kWebSite:
-    case kWebSiteButton:
-        if (m_services.openWebPage)
-            m_services.openWebPage(kWebSiteAddress, false);
-        break;
-    case kCheckForUpdates: OnCheckForUpdates(); break;
-    case kSaveDeviceSettings: OnSaveDeviceSettingsToDravelink(); break;
-    case kDiscardDeviceSettings: OnDiscardDeviceSettings(); break;
+    case cmd::kFaq: OnHelpFaq(); break;
+    case cmd::kViewManual: OnViewManual(); break;
+    case cmd::kTechnicalSupport: OpenWebPage(CSupportAddresses::Read(m_services.settings).page, true); break;
+    case cmd::kWebSite:
+    case cmd::kWebSiteButton: OpenWebPage(CSupportAddresses::Read(m_services.settings).site, false); break;
+    case cmd::kCheckForUpdates: OnCheckForUpdates(); break;
+    case cmd::kSaveDeviceSettings: OnSaveDeviceSettingsToDravelink(); break;
+    case cmd::kDiscardDeviceSettings: OnDiscardDeviceSettings(); break;
     default: return false;
     }
     return true;
@@ -81,7 +77,7 @@ bool CAppCommands::OnCommand(int id)
 
 std::optional<CCommandState> CAppCommands::GetCommandState(int id) const
 {
-    if (id == kCheckForUpdates)
+    if (id == cmd::kCheckForUpdates)
         return CCommandState{!(m_services.isUpdateNotificationDisabled && m_services.isUpdateNotificationDisabled())};
     return std::nullopt;
 }
@@ -159,6 +155,12 @@ void CAppCommands::WriteDiscriminationFile(CCableMaster& container) const
         file.Abort();
         AfxMessageBox(kDravelinkFailure, MB_OK);
     }
+}
+
+void CAppCommands::OpenWebPage(const std::string& address, bool withQuery) const
+{
+    if (m_services.openWebPage)
+        m_services.openWebPage(address, withQuery);
 }
 
 void CAppCommands::Call(const std::function<void()>& service) const

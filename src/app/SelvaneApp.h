@@ -46,6 +46,9 @@ public:
     // the program open.
     void RequestClose();
     void OnCloseRequest();
+    // Ends the program without asking: the window goes, every study closes,
+    // and the process ends with exit code 0.
+    void EndProgram();
 
     CMainFrame* GetMainFrame() const { return m_mainFrame.get(); }
     CDocManagerEx* GetDocManager() const { return m_docManager.get(); }
@@ -68,6 +71,8 @@ public:
 
 private:
     bool CheckSystem(const CStartupServices& services, CSettingsStore& settings);
+    // The version record the build wrote.
+    void ReadVersionInfo();
     bool FindDeviceLibrary(const CCommandLineInfo& commandLine, const CSettingsStore& settings);
     void TakeSwitches(const CCommandLineInfo& commandLine);
     void CreateMainFrame(const CStartupServices& services, CSettingsStore& settings);

@@ -24,9 +24,6 @@ void CGeneratorInfoDlg::OnInitDialog()
 bool CGeneratorInfoDlg::UpdateData()
 {
     constexpr double kAny = std::numeric_limits<double>::max();
-    double pscc = 0.0;
-    if (!CSupplyInfoDlg::UpdateData() || !CNumberField::Read(*m_editPscc, -kAny, kAny, pscc))
-        return false;
-    m_dPscc = CItemFields::AmperesOf(pscc);
-    return true;
+    return CSupplyInfoDlg::UpdateData() &&
+           CNumberField::ReadScaled(*m_editPscc, -kAny, kAny, CItemFields::kAmperesPerKiloAmpere, m_dPscc);
 }

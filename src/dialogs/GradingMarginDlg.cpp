@@ -18,11 +18,18 @@ CGradingMarginDlg::CGradingMarginDlg(double current, QWidget* parent)
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, [this] { OnOK(); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    m_editCurrent->setText(QString::fromStdString(CNumberField::Text(m_dCurrent)));
+    m_strShown = QString::fromStdString(CNumberField::CurrentText(m_dCurrent));
+    m_editCurrent->setText(m_strShown);
 }
 
+// The current the grading found shows rounded; unless it is retyped, OK
+// keeps it as found.
 void CGradingMarginDlg::OnOK()
 {
-    if (CNumberField::Read(*m_editCurrent, 1.0, 1000000.0, m_dCurrent))
-        accept();
+    double typed = 0.0;
+    if (!CNumberField::Read(*m_editCurrent, 1.0, 1000000.0, typed))
+        return;
+    if (m_editCurrent->text() != m_strShown)
+        m_dCurrent = typed;
+    accept();
 }

@@ -25,6 +25,8 @@ CProjectDetailsDlg::CProjectDetailsDlg(QWidget* parent)
     for (QLineEdit* edit :
          {m_editEngineer, m_editJobID, m_editModifiedBy, m_editProjectRef, m_editRevision, m_editTitle})
         edit->setMaxLength(std::numeric_limits<int>::max());
+    // Enter starts a new line of notes; Tab moves on, as in every other field.
+    m_editNotes->setTabChangesFocus(true);
     auto* form = new QFormLayout(this);
     form->addRow("Title", m_editTitle);
     form->addRow("Project Reference", m_editProjectRef);

@@ -59,6 +59,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -66,14 +67,19 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
 
 private:
     void OnLButtonDown(CPoint p);
     void OnMouseMove(CPoint p, bool leftButtonDown);
+    void OnMouseLeave();
     void OnLButtonUp();
     void OnLButtonDblClk(CPoint p);
     void OnRButtonDown(CPoint p);
+    // The row's menu at p, which its chosen command then acts on.
+    void ShowRowMenu(int row, CPoint p);
+    void OnContextMenuKey();
     // True when the key was one the graph answers.
     bool OnKeyDown(int key);
     void FocusKeypad();

@@ -1,8 +1,10 @@
 #include "app/DocManagerEx.h"
+#include "app/FrameMenus.h"
 #include "app/MainFrame.h"
 #include "app/MdiClient.h"
 #include "app/StudyChild.h"
 #include "dialogs/OffscreenApplication.h"
+#include "study/CommandIds.h"
 #include "study/MainDoc.h"
 #include "views/3WaySplitterFrame.h"
 #include "views/GraphView.h"
@@ -43,18 +45,19 @@ TEST(StudyWindowTest, AStudyOpensMaximisedInThreePanes)
     EXPECT_EQ(study.GetInfoView()->height(), C3WaySplitterFrame::kInformationRow);
 
     study.OnPaneLayout(C3WaySplitterFrame::kInformationMaximised);
-    for (QAction* print : frame.findChildren<QAction*>(QString::number(CMainFrame::kFilePrint)))
+    for (QAction* print : frame.findChildren<QAction*>(QString::number(cmd::kFilePrint)))
         EXPECT_FALSE(print->isEnabled());
 
     manager.CloseAllDocuments();
     QCoreApplication::processEvents();
-    for (int id : {CMainFrame::kDeviceCombo, CMainFrame::kAnalysisTypeCombo, CMainFrame::kBaseCombo})
+    for (int id : {cmd::kSelectDevice, cmd::kAnalysisType, cmd::kVoltageBase})
         EXPECT_EQ(frame.GetCombo(id)->count(), 0) << id;
 }
 
 TEST(StudyWindowTest, AdjustModeTakesTheStudyMenusThatExist)
 {
     CMainFrame frame(true);
+    frame.GetMenus().ShowStudyMenus(true);
     for (int position : {3, 1, 0})
         frame.DeleteStudyMenu(position);
     EXPECT_EQ(MenuTitles(frame), (QStringList{"&View", "&Support", "&Help"}));
