@@ -300,17 +300,28 @@ int CFormulaExpression::CheckList(const CValueList& list)
     return FT_LIST;
 }
 
-// Binds an operand where the grammar takes one: its code and, in program
-// order, the constant or the address of the record's values.
+// Binds a constant or variable where the grammar takes an operand: its code
+// and, in program order, the constant or the address of the variable's value.
 void CFormulaExpression::EmitOperand(const Token& token)
 {
     Emit(static_cast<uint32_t>(token.kind));
-    switch (token.kind) {
-    case FT_VALUE: m_program.AddConstant(token.value); break;
-    case FT_VARIABLE: m_program.AddVariable(&static_cast<const CVariable*>(token.record)->m_dValue); break;
-    case FT_TABLE: m_program.AddTable(&static_cast<const CTable*>(token.record)->m_rows); break;
-    case FT_LIST: m_program.AddList(&static_cast<const CValueList*>(token.record)->m_values); break;
-    default: break;
+    if (token.kind == FT_VALUE)
+        m_program.AddConstant(token.value);
+    else
+        m_program.AddVariable(&static_cast<const CVariable*>(token.record)->m_dValue);
+}
+
+// Look-ups take their records in the order they run, and an inner look-up
+// in the argument runs before the outer one: the record is bound with the
+// look-up itself, after its argument, not where its name stands.
+void CFormulaExpression::EmitLookup(const Token& source, int start, int length)
+{
+    if (source.kind == FT_TABLE) {
+        m_program.AddTable(&static_cast<const CTable*>(source.record)->m_rows);
+        m_program.Emit(FT_LOOKUP_TABLE, start, length);
+    } else {
+        m_program.AddList(&static_cast<const CValueList*>(source.record)->m_values);
+        m_program.Emit(FT_LOOKUP_LIST, start, length);
     }
 }
 
@@ -420,7 +431,10 @@ bool CFormulaExpression::ParseOperand()
         m_program.AddConstant(kind == FT_PI ? kFormulaPi : kNotSet);
         return true;
     case FT_OPEN: return ParseNested(2);
-    case FT_PLUS: return ParseNested(8);
+    case FT_PLUS:
+        if (token.end == ';')
+            break; // a statement's end, not a sign
+        return ParseNested(8);
     case FT_MINUS: return ParseNegation(start, length);
     case FT_CLOSE: Fail(FS_UNEXPECTED_CLOSE); return false;
     case FT_IF: return ParseIf(start, length);
@@ -477,10 +491,10 @@ bool CFormulaExpression::ParseLookup(int start, int length)
         Fail(FS_TABLE_NOT_FOUND);
         return false;
     }
-    EmitOperand(source);
+    Emit(static_cast<uint32_t>(source.kind));
     if (!Expect(',') || !ParseNested(1) || !Expect(')'))
         return false;
-    m_program.Emit(source.kind == FT_TABLE ? FT_LOOKUP_TABLE : FT_LOOKUP_LIST, start, length);
+    EmitLookup(source, start, length);
     return true;
 }
 

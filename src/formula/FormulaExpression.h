@@ -74,6 +74,7 @@ private:
     int CheckList(const CValueList& list);
     bool ReadNumber(Token& token);
     void EmitOperand(const Token& token);
+    void EmitLookup(const Token& source, int start, int length);
     bool Expect(char c);
     bool ParseExpression(int level);
     bool ParseNested(int level);

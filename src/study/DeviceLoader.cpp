@@ -89,6 +89,8 @@ int CDeviceLoader::ReplaceDevice(const CFamilyEntry& entry, const std::string& f
         m_document.UpdateAllViews(nullptr);
     }
     instance->BuildVariables();
+    // The record in Dravelink is the device's, whatever it is built from.
+    instance->m_nDravelinkId = old->m_nDravelinkId;
     m_document.m_items.SetAt(static_cast<size_t>(index), instance);
     old->ReleaseDeviceData();
     m_document.m_nSelected = index;

@@ -102,6 +102,17 @@ TEST_F(EvaluateTest, LookUpInListsAndTables)
     });
 }
 
+// An inner look-up runs before the outer one although its name comes later.
+TEST_F(EvaluateTest, NestedLookUpsEachReadTheRecordTheyName)
+{
+    CheckValues({
+        {"LOOKUP(R,LOOKUP(T,0)/20)", 150},
+        {"LOOKUP(L,LOOKUP(L3,0)/7)", 20},
+        {"LOOKUP(T,LOOKUP(R,LOOKUP(T,0)/20)/60)", 35},
+        {"LOOKUP(L,LOOKUP(R,0.01)/100)", 20},
+    });
+}
+
 TEST_F(EvaluateTest, StatementsLeaveTheFirstValue)
 {
     CheckValues({{"A;B", 10}, {"A;B;C", 10}, {"A;", 10}, {"(A;B)+1", 10}});

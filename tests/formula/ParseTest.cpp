@@ -125,6 +125,22 @@ TEST_F(ParseTest, AnOperandStraightAfterAnOperandIsRefused)
         Check(c);
 }
 
+// A ";" ends a statement; where an operand belongs it is no sign.
+TEST_F(ParseTest, AStatementEndWhereAnOperandBelongsIsASyntaxError)
+{
+    const ParseCase cases[] = {
+        {";A", FS_SYNTAX_ERROR, 0, 1},
+        {"A;;B", FS_SYNTAX_ERROR, 2, 1},
+        {"A*;B", FS_SYNTAX_ERROR, 2, 1},
+        {"(;A)", FS_SYNTAX_ERROR, 1, 1},
+        {"SIN(;1)", FS_SYNTAX_ERROR, 4, 1},
+        {"ASSERT(X);;Y", FS_SYNTAX_ERROR, 10, 1},
+        {"-;A", FS_SYNTAX_ERROR, 1, 1},
+    };
+    for (const ParseCase& c : cases)
+        Check(c);
+}
+
 TEST_F(ParseTest, AcceptedTexts)
 {
     const char* texts[] = {

@@ -126,14 +126,18 @@ TEST_F(DeviceLoaderTest, FailuresLeaveTheStudyAsItWas)
     }
 }
 
-TEST_F(DeviceLoaderTest, ReplacingKeepsTheNameAndTakesThePlace)
+// The Dravelink record the device came from stays its own, so that its
+// settings still go back there after Replace or Default Settings.
+TEST_F(DeviceLoaderTest, ReplacingKeepsTheNameAndTheDravelinkRecordAndTakesThePlace)
 {
     std::shared_ptr<CDeviceInstance> old = document.GetDeviceAt(1);
+    old->m_nDravelinkId = 17;
     EXPECT_EQ(loader.ReplaceDevice(CFamilyEntry("B", "Orvane\\Banded", "", "", 2), "Breakers", 1), 0);
     std::shared_ptr<CDeviceInstance> replaced = document.GetDeviceAt(1);
     ASSERT_TRUE(replaced);
     EXPECT_NE(replaced, old);
     EXPECT_EQ(replaced->m_strReference, "Incomer");
+    EXPECT_EQ(replaced->m_nDravelinkId, 17);
     EXPECT_EQ(replaced->m_strFamily, "Breakers");
     EXPECT_GE(replaced->FindSettingByName("T_1"), 0);
     EXPECT_EQ(old->m_Devices.GetSize(), 0u);

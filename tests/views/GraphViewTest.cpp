@@ -83,6 +83,27 @@ TEST_F(GraphViewTest, PaintsBeforeTheRemovalAddNoReports)
     EXPECT_EQ(doc.m_items.GetSize(), 1u);
 }
 
+// The report's dialog runs the event loop, and the graph repaints under it
+// while the device is still in the study.
+TEST_F(GraphViewTest, PaintsWhileTheReportIsShownAddNoReports)
+{
+    AddDevice("Bad", "FOO(1)");
+    doc.FillDeviceCombo("Bad");
+    CGraphView view(doc);
+    view.resize(800, 600);
+    SetFormulaReporter([this, &view](const FormulaFailure& f) {
+        shown.push_back(f);
+        if (shown.size() == 1) {
+            view.grab();
+            QCoreApplication::processEvents();
+        }
+    });
+    view.grab();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_EQ(doc.m_items.GetSize(), 1u);
+}
+
 } // namespace
 
 namespace {
