@@ -4,7 +4,6 @@
 #include "dialogs/AddGenericBreakerDlg.h"
 #include "dialogs/DialogRunner.h"
 #include "dialogs/GradingMarginDlg.h"
-#include "dialogs/OffscreenApplication.h"
 #include "dialogs/RenameDlg.h"
 #include "dialogs/TransformerDlg.h"
 #include "library/BreakerDeviceHeader.h"
@@ -13,7 +12,7 @@
 #include "study/CommandIds.h"
 #include "study/DeviceInstance.h"
 #include "study/GeneratorInstance.h"
-#include "study/SmallDeviceLibrary.h"
+#include "testsupport/SmallDeviceLibrary.h"
 #include "views/GraphContextMenu.h"
 
 #include <QDialog>

@@ -3,7 +3,6 @@
 #include "app/MainFrame.h"
 #include "app/MdiClient.h"
 #include "app/StudyChild.h"
-#include "dialogs/OffscreenApplication.h"
 #include "study/CommandIds.h"
 #include "study/MainDoc.h"
 #include "views/3WaySplitterFrame.h"

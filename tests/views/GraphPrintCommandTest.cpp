@@ -1,11 +1,9 @@
-#include "GuiApp.h"
-
 #include "formula/FormulaReporter.h"
 #include "study/CableInstance.h"
 #include "study/MainDoc.h"
 #include "study/SourceInstance.h"
 #include "study/StudyCombos.h"
-#include "study/TestDevices.h"
+#include "testsupport/TestDevices.h"
 #include "views/GraphPrintCommand.h"
 #include "views/GraphView.h"
 #include "views/PainterPrintTarget.h"
@@ -41,7 +39,6 @@ class PrintCommand : public testing::Test {
 protected:
     PrintCommand() : doc(&combos)
     {
-        EnsureGuiApp();
         auto source = std::make_shared<CSourceInstance>();
         source->m_dVoltage = 400.0;
         doc.m_items.Add(source);
@@ -151,7 +148,6 @@ TEST_F(PrintCommand, PrintDialogChoosesThePages)
 
 TEST(PrintColour, GreyScalePrintersAreMonochrome)
 {
-    EnsureGuiApp();
     QPrinter printer(QPrinter::ScreenResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setColorMode(QPrinter::Color);
@@ -168,7 +164,6 @@ namespace {
 struct A4Pdf {
     A4Pdf()
     {
-        EnsureGuiApp();
         buffer.open(QIODevice::WriteOnly);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setResolution(300);
