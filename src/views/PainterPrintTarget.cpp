@@ -28,21 +28,22 @@ CDC* CPainterPrintTarget::StartPage(PageOrientation orientation)
     m_page.reset();
     m_device.setPageOrientation(orientation == PageOrientation::Landscape ? QPageLayout::Landscape
                                                                           : QPageLayout::Portrait);
-    if (!m_painter.isActive()) {
-        if (!m_painter.begin(&m_device))
-            return nullptr;
-    } else if (!m_device.newPage()) {
+    if (!OpenPage())
         return nullptr;
-    }
-    m_painter.resetTransform();
+    m_painter.setTransform(PageTransform());
     m_page = std::make_unique<CPainterDC>(m_painter, PageCaps());
     return m_page.get();
+}
+
+bool CPainterPrintTarget::OpenPage()
+{
+    return m_painter.isActive() ? m_device.newPage() : m_painter.begin(&m_device);
 }
 
 CDC& CPainterPrintTarget::ScaledDC(int pixelsPerUnit)
 {
     m_scaled.reset();
-    m_painter.resetTransform();
+    m_painter.setTransform(PageTransform());
     // The page is a whole number of units across and down; where it is not a
     // multiple of the nominal unit, the units stretch to fill it.
     const DeviceCaps caps = PageCaps();
