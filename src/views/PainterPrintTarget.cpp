@@ -31,7 +31,7 @@ CDC* CPainterPrintTarget::StartPage(PageOrientation orientation)
     if (!OpenPage())
         return nullptr;
     m_painter.setTransform(PageTransform());
-    m_page = std::make_unique<CPainterDC>(m_painter, PageCaps());
+    m_page = std::make_unique<CPainterDC>(m_painter, PageCaps(), PageTransform().m11());
     return m_page.get();
 }
 
@@ -51,7 +51,7 @@ CDC& CPainterPrintTarget::ScaledDC(int pixelsPerUnit)
     const int unitsAcross = std::max(caps.horzRes / unit, 1);
     const int unitsDown = std::max(caps.vertRes / unit, 1);
     m_painter.scale(static_cast<double>(caps.horzRes) / unitsAcross, static_cast<double>(caps.vertRes) / unitsDown);
-    m_scaled = std::make_unique<CPainterDC>(m_painter, PageCaps());
+    m_scaled = std::make_unique<CPainterDC>(m_painter, PageCaps(), PageTransform().m11());
     return *m_scaled;
 }
 

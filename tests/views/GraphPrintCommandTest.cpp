@@ -148,7 +148,6 @@ TEST_F(PrintCommand, PreviewShowsThePagesThePrinterPrints)
 TEST_F(PrintCommand, ThePreviewsSheetsHaveTheirPagesShapesAtOneScale)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setResolution(150);
     CPrintPreviewDlg preview(CGraphPrintCommand(doc, nullptr, PrintProgramInfo{"Selvane", "1.0"}).Preview(printer));
     const std::vector<CPreviewPage*>& sheets = preview.PageWidgets();
     ASSERT_EQ(sheets.size(), 4u);
@@ -157,6 +156,7 @@ TEST_F(PrintCommand, ThePreviewsSheetsHaveTheirPagesShapesAtOneScale)
     for (const CPreviewPage* sheet : {sheets[0], sheets[2], sheets[3]})
         EXPECT_EQ(sheet->size(), sheets[0]->size());
     const QImage graph = sheets[1]->grab().toImage();
+
     EXPECT_NE(graph.pixel(graph.width() / 2, graph.height() / 2), 0u);
     bool inked = false;
     for (int x = 0; x < graph.width() && !inked; ++x)
@@ -240,6 +240,23 @@ struct A4Pdf {
     QBuffer buffer;
     QPdfWriter writer{&buffer};
 };
+
+// The preview draws a page smaller than it prints; its device contexts still
+// count in the printer's pixels, so fonts and pens keep their printed sizes.
+TEST(PreviewPrintTarget, ThePagesUnitsAreThePrintersPixels)
+{
+    EnsureGuiApp();
+    QPrinter printer(QPrinter::HighResolution);
+    CPreviewPrintTarget target(printer, true, 800, 1.0);
+    CDC* page = target.StartPage(PageOrientation::Landscape);
+    ASSERT_NE(page, nullptr);
+    EXPECT_DOUBLE_EQ(page->DeviceUnitsPerUnit(), 1.0);
+    EXPECT_EQ(page->GetCaps().horzRes, printer.width());
+    EXPECT_NEAR(target.ScaledDC(12).DeviceUnitsPerUnit(), 12.0, 0.1);
+    target.Finish();
+    ASSERT_EQ(target.Pages().size(), 1u);
+    EXPECT_EQ(target.Pages()[0]->sheet.width(), 800);
+}
 
 TEST(PainterPrintTarget, EachPageTakesTheSizeOfItsOrientation)
 {
