@@ -16,6 +16,7 @@ packages=(
   nlohmann-json3-dev libmuparser-dev
   fonts-liberation2 locales
   xdg-utils
+  xvfb
 )
 
 install_missing() {

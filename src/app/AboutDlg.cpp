@@ -96,7 +96,7 @@ std::string ReadMachineString(const CSettingsStore& settings, const char* key, c
 
 QLabel* AddText(QGridLayout& grid, int id, int row, int column)
 {
-    auto* label = CControlId::Set(new QLabel, id);
+    auto* label = CControlId::Set(NewPlainLabel(), id);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     grid.addWidget(label, row, column, Qt::AlignTop | Qt::AlignLeft);
     return label;
@@ -108,10 +108,10 @@ CAboutDlg::CAboutDlg(const CSelvaneApp& app, const CSettingsStore& settings, QWi
     : QDialog(owner), m_app(app), m_settings(settings)
 {
     auto* grid = new QGridLayout(this);
-    m_icon = CControlId::Set(new QLabel, kIconId);
+    m_icon = CControlId::Set(NewPlainLabel(), kIconId);
     grid->addWidget(m_icon, 0, 0, Qt::AlignTop);
     m_versionText = AddText(*grid, kVersionTextId, 0, 1);
-    grid->addWidget(new QLabel(QString::fromLatin1(kMemoryLabels)), 1, 0, Qt::AlignTop);
+    grid->addWidget(NewPlainLabel(QString::fromLatin1(kMemoryLabels)), 1, 0, Qt::AlignTop);
     m_memoryText = AddText(*grid, kMemoryTextId, 1, 1);
     m_systemText = AddText(*grid, kSystemTextId, 2, 1);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);

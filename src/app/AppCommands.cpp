@@ -3,21 +3,52 @@
 #include "framework/Exception.h"
 #include "framework/MessageBox.h"
 #include "framework/MirrorFile.h"
+#include "platform/InstallLayout.h"
 #include "study/CableMaster.h"
+#include "study/CommandIds.h"
 #include "study/DeviceInstance.h"
 #include "study/MainDoc.h"
 #include "study/SelvanePD.h"
+#include "support/SupportAddresses.h"
+
+#include <filesystem>
 
 namespace {
 
-// What the user is told when the manual does not open.
-const char* ManualFailureText(CLauncher::Result result)
-{
-    switch (result) {
-    case CLauncher::Result::NotStarted:
-    case CLauncher::Result::NoHandler: return "Acrobat Reader not available";
-    default: return "Could not open Manual due to unknown error";
+// What the user is told when one of the program's own files does not open.
+struct OpenFailureTexts {
+    const char* missing;
+    const char* noViewer;
+    const char* unknown;
+
+    const char* For(CLauncher::Result result) const
+    {
+        switch (result) {
+        case CLauncher::Result::NotFound: return missing;
+        case CLauncher::Result::NotStarted:
+        case CLauncher::Result::NoHandler: return noViewer;
+        default: return unknown;
+        }
     }
+};
+
+constexpr OpenFailureTexts kHelpFailures{"The help page does not exist at",
+                                         "No Web Browser available to show the help page",
+                                         "Could not open the help page due to unknown error"};
+constexpr OpenFailureTexts kManualFailures{"The Manual does not exist at", "Acrobat Reader not available",
+                                           "Could not open Manual due to unknown error"};
+
+// Opens the file with the desktop's viewer; a file that is missing or does
+// not open is told with its path. The file is looked for first: the opener
+// reports a missing file only where it runs at all.
+void OpenDataFile(const std::function<CLauncher::Result(const std::string&)>& open, const std::string& path,
+                  const OpenFailureTexts& texts)
+{
+    std::error_code error;
+    const CLauncher::Result result =
+        std::filesystem::is_regular_file(path, error) ? open(path) : CLauncher::Result::NotFound;
+    if (result != CLauncher::Result::Opened)
+        AfxMessageBox(std::string(texts.For(result)) + "\r\n" + path, MB_OK);
 }
 
 } // namespace
@@ -26,25 +57,19 @@ CAppCommands::CAppCommands(Services services) : m_services(std::move(services)) 
 
 bool CAppCommands::OnCommand(int id)
 {
-    if (id >= kFirstHelpId && id <= kLastHelpId) {
+    if (id >= cmd::kFirstHelp && id <= cmd::kLastHelp) {
         OnHelpTopics();
         return true;
     }
     switch (id) {
-    case kFaq: OnHelpTopics(); break;
-    case kViewManual: OnViewManual(); break;
-    case kTechnicalSupport:
-        if (m_services.openWebPage)
-            m_services.openWebPage(kSupportAddress, true);
-        break;
-    case kWebSite:
-    case kWebSiteButton:
-        if (m_services.openWebPage)
-            m_services.openWebPage(kWebSiteAddress, false);
-        break;
-    case kCheckForUpdates: OnCheckForUpdates(); break;
-    case kSaveDeviceSettings: OnSaveDeviceSettingsToDravelink(); break;
-    case kDiscardDeviceSettings: OnDiscardDeviceSettings(); break;
+    case cmd::kFaq: OnHelpFaq(); break;
+    case cmd::kViewManual: OnViewManual(); break;
+    case cmd::kTechnicalSupport: OpenWebPage(CSupportAddresses::Read(m_services.settings).page, true); break;
+    case cmd::kWebSite:
+    case cmd::kWebSiteButton: OpenWebPage(CSupportAddresses::Read(m_services.settings).site, false); break;
+    case cmd::kCheckForUpdates: OnCheckForUpdates(); break;
+    case cmd::kSaveDeviceSettings: OnSaveDeviceSettingsToDravelink(); break;
+    case cmd::kDiscardDeviceSettings: OnDiscardDeviceSettings(); break;
     default: return false;
     }
     return true;
@@ -52,23 +77,28 @@ bool CAppCommands::OnCommand(int id)
 
 std::optional<CCommandState> CAppCommands::GetCommandState(int id) const
 {
-    if (id == kCheckForUpdates)
+    if (id == cmd::kCheckForUpdates)
         return CCommandState{!(m_services.isUpdateNotificationDisabled && m_services.isUpdateNotificationDisabled())};
     return std::nullopt;
 }
 
-// The questions page is one of the help file's topics: the desktop's help
-// viewer opens the file at its contents.
+// The help is a set of pages for the desktop's browser; the questions page
+// is one of them.
 void CAppCommands::OnHelpTopics()
 {
-    m_services.open(m_services.programFolder + kHelpFile);
+    const CInstallLayout files(m_services.dataFolder);
+    OpenDataFile(m_services.open, files.HelpPage(CInstallLayout::kFirstHelpPage), kHelpFailures);
+}
+
+void CAppCommands::OnHelpFaq()
+{
+    const CInstallLayout files(m_services.dataFolder);
+    OpenDataFile(m_services.open, files.HelpPage(CInstallLayout::kQuestionsPage), kHelpFailures);
 }
 
 void CAppCommands::OnViewManual()
 {
-    const CLauncher::Result result = m_services.open(m_services.programFolder + kManualFile);
-    if (result != CLauncher::Result::Opened)
-        AfxMessageBox(ManualFailureText(result), MB_OK);
+    OpenDataFile(m_services.open, CInstallLayout(m_services.dataFolder).Manual(), kManualFailures);
 }
 
 void CAppCommands::OnCheckForUpdates()
@@ -125,6 +155,12 @@ void CAppCommands::WriteDiscriminationFile(CCableMaster& container) const
         file.Abort();
         AfxMessageBox(kDravelinkFailure, MB_OK);
     }
+}
+
+void CAppCommands::OpenWebPage(const std::string& address, bool withQuery) const
+{
+    if (m_services.openWebPage)
+        m_services.openWebPage(address, withQuery);
 }
 
 void CAppCommands::Call(const std::function<void()>& service) const

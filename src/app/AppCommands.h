@@ -13,38 +13,26 @@
 
 class CCableMaster;
 class CMainDoc;
+class CSettingsStore;
 
 class CAppCommands {
 public:
-    static constexpr int kFirstHelpId = 57666; // the framework's help ids run to 57671
-    static constexpr int kLastHelpId = 57671;
-    static constexpr int kFaq = 32862;
-    static constexpr int kViewManual = 32850;
-    static constexpr int kTechnicalSupport = 32863;
-    static constexpr int kWebSite = 32835;
-    static constexpr int kWebSiteButton = 32883;
-    static constexpr int kCheckForUpdates = 32837;
-    static constexpr int kSaveDeviceSettings = 32894;
-    static constexpr int kDiscardDeviceSettings = 32893;
-
     // The answer of the update settings dialog that asks for a check now, and
     // the check's answer that asks the program to close for the update.
     static constexpr int kCheckNow = 3;
     static constexpr int kCloseForUpdate = 101;
 
-    static constexpr const char* kHelpFile = "Selvane.chm";
-    static constexpr const char* kManualFile = "Selvane.pdf";
-    static constexpr const char* kWebSiteAddress = "https://www.zelmar.com/";
-    static constexpr const char* kSupportAddress = "https://www.zelmar.com/support/selvane";
     static constexpr const char* kDravelinkFailure = "Unable to open Dravelink Discrimination File";
 
     struct Services {
-        std::string programFolder; // ends in a separator
+        std::string dataFolder; // of the help pages and the manual (CInstallLayout); ends in a separator
         std::string importFile;    // the Dravelink discrimination file of the adjust-settings mode
         std::function<CLauncher::Result(const std::string& path)> open = [](const std::string& path) {
             return CLauncher::Open(path);
         };
         std::function<void(const std::string& address, bool withQuery)> openWebPage;
+        // Where the web pages are: the settings the contact dialog reads too.
+        const CSettingsStore* settings = nullptr;
         // The update settings dialog's answer.
         std::function<int()> runCheckForUpdatesDialog;
         // A check the user asked for; its answer.
@@ -64,6 +52,7 @@ public:
     std::optional<CCommandState> GetCommandState(int id) const;
 
     void OnHelpTopics();
+    void OnHelpFaq();
     void OnViewManual();
     void OnCheckForUpdates();
     void OnSaveDeviceSettingsToDravelink();
@@ -77,6 +66,7 @@ private:
     // Replaces the discrimination file only once the container is written
     // whole; a failure leaves the previous file and is told.
     void WriteDiscriminationFile(CCableMaster& container) const;
+    void OpenWebPage(const std::string& address, bool withQuery) const;
     void Call(const std::function<void()>& service) const;
 
     Services m_services;

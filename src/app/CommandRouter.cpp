@@ -1,6 +1,7 @@
 #include "app/CommandRouter.h"
 
 #include "app/AppUpdateServices.h"
+#include "app/CommandTable.h"
 #include "app/DocManagerEx.h"
 #include "app/MainFrame.h"
 #include "app/SelvaneApp.h"
@@ -18,14 +19,6 @@ namespace {
 
 constexpr int kUpdateIntervalMs = 250;
 
-// The commands a study carries out, for when no study is open to answer.
-bool IsStudyCommand(int id)
-{
-    static CStudyCombos combos;
-    static CMainDoc probe(&combos);
-    return CDocumentCommands::GetCommandState(probe, id).has_value();
-}
-
 // The study's window: the frame the pane layouts are sent to.
 C3WaySplitterFrame* StudyFrameOf(const CMainDoc* study)
 {
@@ -41,18 +34,29 @@ C3WaySplitterFrame* StudyFrameOf(const CMainDoc* study)
 } // namespace
 
 CCommandRouter::CCommandRouter(CSelvaneApp& app, const CSettingsStore& settings)
-    : m_app(app), m_support(app, settings), m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
+    : m_app(app), m_settings(settings), m_support(app, settings), m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
 }
 
 CCommandRouter::~CCommandRouter() = default;
 
+// A command the table does not hold is the application's: the framework's
+// other help ids.
 bool CCommandRouter::OnCommand(int id)
 {
+    const CCommand* command = CCommandTable::Find(id);
     CMainDoc* study = ActiveStudy();
-    const bool done = (study && CDocumentCommands(*study, DocumentServices(*study)).OnCommand(id)) ||
-                      PrintCommands(study).OnCommand(id, m_app.GetMainFrame()) ||
-                      m_support.OnCommand(id, m_app.GetMainFrame()) || CAppCommands(AppServices()).OnCommand(id);
+    bool done = false;
+    switch (command ? command->handler : CCommand::Handler::Application) {
+    case CCommand::Handler::Study:
+        done = study && CDocumentCommands(*study, DocumentServices(*study)).OnCommand(id);
+        break;
+    case CCommand::Handler::StudyWindow: done = PrintCommands(study).OnCommand(id, m_app.GetMainFrame()); break;
+    case CCommand::Handler::Support: done = m_support.OnCommand(id, m_app.GetMainFrame()); break;
+    case CCommand::Handler::Application: done = CAppCommands(AppServices()).OnCommand(id); break;
+    case CCommand::Handler::MainFrame:
+    case CCommand::Handler::Files: break;
+    }
     if (done)
         UpdateCommandStates();
     return done;
@@ -60,33 +64,54 @@ bool CCommandRouter::OnCommand(int id)
 
 std::optional<CCommandState> CCommandRouter::GetCommandState(int id) const
 {
-    if (std::optional<CCommandState> state = CStudyPrintCommands::GetCommandState(StudyFrameOf(ActiveStudy()), id))
-        return state;
-    if (CMainDoc* study = ActiveStudy()) {
-        if (std::optional<CCommandState> state = CDocumentCommands::GetCommandState(*study, id))
-            return state;
-    } else if (IsStudyCommand(id)) {
-        return CCommandState{false, false};
+    const CCommand* command = CCommandTable::Find(id);
+    if (!command)
+        return std::nullopt;
+    CMainDoc* study = ActiveStudy();
+    switch (command->rule) {
+    case CCommand::Rule::Always: return CCommandState{};
+    case CCommand::Rule::WithStudy: return CCommandState{study != nullptr};
+    case CCommand::Rule::Handlers: return HandlersState(*command, study);
     }
-    return CAppCommands(AppServices()).GetCommandState(id);
+    return std::nullopt;
 }
 
+CCommandState CCommandRouter::HandlersState(const CCommand& command, CMainDoc* study) const
+{
+    std::optional<CCommandState> state;
+    switch (command.handler) {
+    case CCommand::Handler::Study:
+        if (!study)
+            return CCommandState{false};
+        state = CDocumentCommands::GetCommandState(*study, command.id);
+        break;
+    case CCommand::Handler::StudyWindow:
+        state = CStudyPrintCommands::GetCommandState(StudyFrameOf(study), command.id);
+        break;
+    case CCommand::Handler::MainFrame:
+        state = m_app.GetMainFrame() ? m_app.GetMainFrame()->GetCommandState(command.id) : std::nullopt;
+        break;
+    case CCommand::Handler::Application: state = CAppCommands(AppServices()).GetCommandState(command.id); break;
+    case CCommand::Handler::Files:
+    case CCommand::Handler::Support: break;
+    }
+    return state.value_or(CCommandState{});
+}
+
+// Whether an entry can carry a check mark is the table's; the rule only
+// says whether it carries one now.
 void CCommandRouter::UpdateCommandStates() const
 {
     CMainFrame* frame = m_app.GetMainFrame();
     if (!frame)
         return;
-    for (QAction* action : frame->findChildren<QAction*>()) {
-        bool isId = false;
-        const int id = action->objectName().toInt(&isId);
-        if (!isId)
-            continue;
-        std::optional<CCommandState> state = GetCommandState(id);
-        if (!state)
+    for (const CCommand& command : CCommandTable::All()) {
+        QAction* action = frame->GetCommand(command.id);
+        std::optional<CCommandState> state = GetCommandState(command.id);
+        if (!action || !state)
             continue;
         action->setEnabled(state->enabled);
-        action->setCheckable(state->checked || action->isCheckable());
-        action->setChecked(state->checked);
+        action->setChecked(command.checkable && state->checked);
     }
 }
 
@@ -139,19 +164,13 @@ CStudyPrintCommands CCommandRouter::PrintCommands(const CMainDoc* study) const
 CAppCommands::Services CCommandRouter::AppServices() const
 {
     CAppCommands::Services services;
-    services.programFolder = m_app.m_strProgramFolder;
+    services.dataFolder = m_app.m_strDataFolder;
     services.importFile = m_app.m_strImportFile;
     const CSelvaneApp& app = m_app;
     services.openWebPage = [&app](const std::string& address, bool withQuery) { app.OpenWebPage(address, withQuery); };
+    services.settings = &m_settings;
     CAppUpdateServices(m_app).InstallCommandServices(services);
     services.activeStudy = [this] { return ActiveStudy(); };
-    services.endProgram = [&app] {
-        CMainFrame* frame = app.GetMainFrame();
-        if (!frame)
-            return;
-        frame->hide();
-        app.GetDocManager()->CloseAllDocuments();
-        frame->CloseFrame();
-    };
+    services.endProgram = [this] { m_app.EndProgram(); };
     return services;
 }

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+struct CCommand;
 class CMainDoc;
 class CSelvaneApp;
 class CSettingsStore;
@@ -37,11 +38,14 @@ public:
 
 private:
     CMainDoc* ActiveStudy() const;
+    // The state the command's handler gives it; enabled when it gives none.
+    CCommandState HandlersState(const CCommand& command, CMainDoc* study) const;
     CDocumentCommands::Services DocumentServices(CMainDoc& study) const;
     CAppCommands::Services AppServices() const;
     CStudyPrintCommands PrintCommands(const CMainDoc* study) const;
 
     CSelvaneApp& m_app;
+    const CSettingsStore& m_settings;
     CSupportCommands m_support;
     // The program's printer settings, which Print Setup changes for every study.
     std::unique_ptr<QPrinter> m_printer;

@@ -4,8 +4,10 @@
 #include "app/MdiClient.h"
 #include "app/StudyChild.h"
 #include "dialogs/DialogRunner.h"
+#include "study/CommandIds.h"
 #include "study/MainDoc.h"
 #include "views/3WaySplitterFrame.h"
+#include "views/GraphView.h"
 
 #include <QFileDialog>
 
@@ -13,7 +15,6 @@
 
 namespace {
 
-constexpr int kFileSaveAs = 57604;
 constexpr int kChildWidth = 760;
 constexpr int kChildHeight = 560;
 
@@ -122,16 +123,24 @@ bool CDocManagerEx::OnFileSaveAs()
     return true;
 }
 
+// A changed study is offered for saving first, and stays open when that is cancelled.
+bool CDocManagerEx::OnFileClose()
+{
+    CStudyChild* child = ActiveChild();
+    return child && child->close();
+}
+
 bool CDocManagerEx::OnCommand(int id)
 {
     switch (id) {
-    case CMainFrame::kFileNew: OnFileNew(); return true;
-    case CMainFrame::kFileOpen: OnFileOpen(); return true;
-    case CMainFrame::kFileSave: OnFileSave(); return true;
-    case kFileSaveAs: OnFileSaveAs(); return true;
+    case cmd::kFileNew: OnFileNew(); return true;
+    case cmd::kFileOpen: OnFileOpen(); return true;
+    case cmd::kFileClose: OnFileClose(); return true;
+    case cmd::kFileSave: OnFileSave(); return true;
+    case cmd::kFileSaveAs: OnFileSaveAs(); return true;
     default: break;
     }
-    const int recent = id - CMainFrame::kFirstRecentFile;
+    const int recent = id - cmd::kFirstRecentFile;
     if (recent < 0 || recent >= static_cast<int>(CRecentFileList::kSize))
         return false;
     OpenRecentFile(static_cast<size_t>(recent));
@@ -220,6 +229,9 @@ CMainDoc* CDocManagerEx::AddChild(std::unique_ptr<CMainDoc> doc)
     m_frame.GetMdiClient().addSubWindow(child);
     child->resize(kChildWidth, kChildHeight);
     child->GetStudyFrame().ActivateFrame();
+    // The keyboard starts in the graph, from where Tab reaches the settings,
+    // however the study was opened; a window not yet shown takes it when it is.
+    child->GetGraphView().setFocus(Qt::OtherFocusReason);
     return added;
 }
 

@@ -46,6 +46,8 @@ public:
     // The active study; false when there is none or saving failed.
     bool OnFileSave();
     bool OnFileSaveAs();
+    // The active study; false when there is none or it stays open.
+    bool OnFileClose();
     // Carries out the file commands; false for any other.
     bool OnCommand(int id);
 

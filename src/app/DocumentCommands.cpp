@@ -7,6 +7,7 @@
 #include "dialogs/DisplayParametersCommand.h"
 #include "dialogs/GradingMarginCommand.h"
 #include "dialogs/ProjectDetailsDlg.h"
+#include "study/CommandIds.h"
 #include "study/DeviceInstance.h"
 #include "study/GeneratorInstance.h"
 #include "study/MainDoc.h"
@@ -67,38 +68,38 @@ CDocumentCommands::CDocumentCommands(CMainDoc& doc, Services services) : m_doc(d
 bool CDocumentCommands::OnCommand(int id)
 {
     switch (id) {
-    case kSource: OnSource(); break;
-    case kDelete: OnDeleteDevice(); break;
-    case kAdd: OnAddDevice(); break;
-    case kZoom: OnZoom(); break;
-    case kDisplayDeviceInformation: OnDisplayDeviceInformation(); break;
-    case kSelectDevice: OnSelectDeviceChange(); break;
-    case kBase: OnBaseChange(); break;
-    case kAnalysisType: OnAnalysisTypeChange(); break;
-    case kNormalView: SetPaneLayout(kNormalLayout, kDataContent); break;
-    case kMaximiseCurves: SetPaneLayout(kCurvesMaximised, kDataContent); break;
-    case kDeviceInformation: SetPaneLayout(kInformationShown, kInformationContent); break;
-    case kDeviceData:
-    case kDisplayDeviceData: SetPaneLayout(kInformationShown, kDataContent); break;
-    case kProjectDetails: OnEditProjectDetails(); break;
-    case kGrid: Toggle(m_doc.m_bGrid); break;
-    case kNormalGraph: SetGraphMode(0, true); break;
-    case kExpandGraph: SetGraphMode(1, true); break;
-    case kExpandGraphToFit: SetGraphMode(1, false); break;
-    case kZoomBy1_5: SetGraphMode(2, false); break;
-    case kNormalGraphMenu: SetGraphMode(0, false); break;
-    case kZoomBy3: SetGraphMode(3, false); break;
-    case kGradingMargin: CGradingMarginCommand::Run(m_doc); break;
-    case kDisplayParameters: CDisplayParametersCommand::Run(m_doc); break;
-    case kUnlockStudy: m_doc.m_bLocked = 0; break;
-    case kNominalCurves: SetToleranceBands(false); break;
-    case kToleranceBands: SetToleranceBands(true); break;
-    case kDisableLimitCurve: Toggle(m_doc.m_bNoLimitCurve); break;
-    case kSendMailRecipient:
+    case cmd::kSource: OnSource(); break;
+    case cmd::kDeleteDevice: OnDeleteDevice(); break;
+    case cmd::kAddDevice: OnAddDevice(); break;
+    case cmd::kZoom: OnZoom(); break;
+    case cmd::kDisplayDeviceInformation: OnDisplayDeviceInformation(); break;
+    case cmd::kSelectDevice: OnSelectDeviceChange(); break;
+    case cmd::kVoltageBase: OnBaseChange(); break;
+    case cmd::kAnalysisType: OnAnalysisTypeChange(); break;
+    case cmd::kNormalView: SetPaneLayout(kNormalLayout, kDataContent); break;
+    case cmd::kMaximiseCurves: SetPaneLayout(kCurvesMaximised, kDataContent); break;
+    case cmd::kDeviceInformation: SetPaneLayout(kInformationShown, kInformationContent); break;
+    case cmd::kDeviceData:
+    case cmd::kDisplayDeviceData: SetPaneLayout(kInformationShown, kDataContent); break;
+    case cmd::kProjectDetails: OnEditProjectDetails(); break;
+    case cmd::kGrid: Toggle(m_doc.m_bGrid); break;
+    case cmd::kNormalGraph: SetGraphMode(0, true); break;
+    case cmd::kExpandGraph: SetGraphMode(1, true); break;
+    case cmd::kExpandGraphToFit: SetGraphMode(1, false); break;
+    case cmd::kZoomBy1_5: SetGraphMode(2, false); break;
+    case cmd::kNormalGraphMenu: SetGraphMode(0, false); break;
+    case cmd::kZoomBy3: SetGraphMode(3, false); break;
+    case cmd::kGradingMargin: CGradingMarginCommand::Run(m_doc); break;
+    case cmd::kDisplayParameters: CDisplayParametersCommand::Run(m_doc); break;
+    case cmd::kUnlockStudy: m_doc.m_bLocked = 0; break;
+    case cmd::kNominalCurves: SetToleranceBands(false); break;
+    case cmd::kToleranceBands: SetToleranceBands(true); break;
+    case cmd::kDisableLimitCurve: Toggle(m_doc.m_bNoLimitCurve); break;
+    case cmd::kSendMailRecipient:
         if (m_services.sendMailRecipient)
             m_services.sendMailRecipient(m_doc);
         break;
-    case kSendMailSupport:
+    case cmd::kSendMailSupport:
         if (m_services.sendMailSupport)
             m_services.sendMailSupport(m_doc);
         break;
@@ -110,32 +111,32 @@ bool CDocumentCommands::OnCommand(int id)
 std::optional<CCommandState> CDocumentCommands::GetCommandState(CMainDoc& doc, int id)
 {
     switch (id) {
-    case kSource:
-    case kZoom:
-    case kProjectDetails:
-    case kSendMailRecipient:
-    case kSendMailSupport:
-    case kDisplayParameters: return CCommandState{};
-    case kDelete: return Enabled(!doc.m_bLocked && doc.CanRemoveItem());
-    case kAdd: return Enabled(!doc.m_bLocked && doc.CountMotors() == 0 && doc.CountLoads() == 0);
-    case kDisplayDeviceInformation:
-    case kDeviceInformation: return DeviceInformationState(doc);
-    case kNormalView: return Checked(doc.m_nPaneLayout == kNormalLayout);
-    case kMaximiseCurves: return Checked(doc.m_nPaneLayout == kCurvesMaximised);
-    case kDeviceData:
-    case kDisplayDeviceData: return Checked(ShowsInformation(doc, kDataContent));
-    case kGrid: return Checked(doc.m_bGrid != 0);
-    case kNormalGraph:
-    case kNormalGraphMenu: return Checked(doc.m_nGraphMode == 0);
-    case kExpandGraph:
-    case kExpandGraphToFit: return Checked(doc.m_nGraphMode == 1);
-    case kZoomBy1_5: return Checked(doc.m_nGraphMode == 2);
-    case kZoomBy3: return Checked(doc.m_nGraphMode == 3);
-    case kGradingMargin: return CCommandState{CGradingMarginCommand::UpdateEnabled(doc), doc.m_bMarginShown != 0};
-    case kUnlockStudy: return Enabled(doc.m_bLocked != 0);
-    case kNominalCurves: return Checked(!doc.m_bToleranceBands);
-    case kToleranceBands: return Checked(doc.m_bToleranceBands != 0);
-    case kDisableLimitCurve: return Checked(doc.m_bNoLimitCurve != 0);
+    case cmd::kSource:
+    case cmd::kZoom:
+    case cmd::kProjectDetails:
+    case cmd::kSendMailRecipient:
+    case cmd::kSendMailSupport:
+    case cmd::kDisplayParameters: return CCommandState{};
+    case cmd::kDeleteDevice: return Enabled(!doc.m_bLocked && doc.CanRemoveItem());
+    case cmd::kAddDevice: return Enabled(!doc.m_bLocked && doc.CountMotors() == 0 && doc.CountLoads() == 0);
+    case cmd::kDisplayDeviceInformation:
+    case cmd::kDeviceInformation: return DeviceInformationState(doc);
+    case cmd::kNormalView: return Checked(doc.m_nPaneLayout == kNormalLayout);
+    case cmd::kMaximiseCurves: return Checked(doc.m_nPaneLayout == kCurvesMaximised);
+    case cmd::kDeviceData:
+    case cmd::kDisplayDeviceData: return Checked(ShowsInformation(doc, kDataContent));
+    case cmd::kGrid: return Checked(doc.m_bGrid != 0);
+    case cmd::kNormalGraph:
+    case cmd::kNormalGraphMenu: return Checked(doc.m_nGraphMode == 0);
+    case cmd::kExpandGraph:
+    case cmd::kExpandGraphToFit: return Checked(doc.m_nGraphMode == 1);
+    case cmd::kZoomBy1_5: return Checked(doc.m_nGraphMode == 2);
+    case cmd::kZoomBy3: return Checked(doc.m_nGraphMode == 3);
+    case cmd::kGradingMargin: return CCommandState{CGradingMarginCommand::UpdateEnabled(doc), doc.m_bMarginShown != 0};
+    case cmd::kUnlockStudy: return Enabled(doc.m_bLocked != 0);
+    case cmd::kNominalCurves: return Checked(!doc.m_bToleranceBands);
+    case cmd::kToleranceBands: return Checked(doc.m_bToleranceBands != 0);
+    case cmd::kDisableLimitCurve: return Checked(doc.m_bNoLimitCurve != 0);
     default: return std::nullopt;
     }
 }

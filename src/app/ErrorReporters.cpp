@@ -49,6 +49,8 @@ int ShowMessageBox(const MessageBoxRequest& request)
                                                     : ToQString(request.caption);
     QMessageBox box(IconOf(request.type), caption, ToQString(request.text), ButtonsOf(request.type),
                     QApplication::activeWindow());
+    // Messages carry paths and texts from files, which must not be taken for markup.
+    box.setTextFormat(Qt::PlainText);
     // A message box's run answers with the standard button that closed it.
     return AnswerOf(RunModalDialog(box));
 }

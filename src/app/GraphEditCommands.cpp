@@ -11,6 +11,7 @@
 #include "framework/MessageBox.h"
 #include "framework/StringUtil.h"
 #include "library/Device.h"
+#include "study/CommandIds.h"
 #include "study/DeviceInstance.h"
 #include "study/DeviceLoader.h"
 #include "study/GeneratorInstance.h"
@@ -85,16 +86,16 @@ CGraphEditCommands::CGraphEditCommands(CMainDoc& doc, std::string libraryFolder,
 bool CGraphEditCommands::OnCommand(int id, int n)
 {
     switch (id) {
-    case CGraphContextMenu::kAddDevice: OnAddDevice(n); break;
-    case CGraphContextMenu::kAddTransformer: OnAddTransformer(n); break;
-    case CGraphContextMenu::kDelete: OnDelete(n); break;
-    case CGraphContextMenu::kModify: OnModify(n); break;
-    case CGraphContextMenu::kRename: OnRename(n); break;
-    case CGraphContextMenu::kReplace: OnReplace(n); break;
-    case CGraphContextMenu::kAddGenericBreaker: OnAddGenericBreaker(n); break;
-    case CGraphContextMenu::kAddMotor: OnAddMotor(n); break;
-    case CGraphContextMenu::kDefaultSettings: OnDefaultSettings(n); break;
-    case CGraphContextMenu::kLastSavedSettings: OnLastSavedSettings(n); break;
+    case cmd::kItemAddDevice: OnAddDevice(n); break;
+    case cmd::kItemAddTransformer: OnAddTransformer(n); break;
+    case cmd::kItemDelete: OnDelete(n); break;
+    case cmd::kItemModify: OnModify(n); break;
+    case cmd::kItemRename: OnRename(n); break;
+    case cmd::kItemReplace: OnReplace(n); break;
+    case cmd::kItemAddGenericBreaker: OnAddGenericBreaker(n); break;
+    case cmd::kItemAddMotor: OnAddMotor(n); break;
+    case cmd::kItemDefaultSettings: OnDefaultSettings(n); break;
+    case cmd::kItemLastSavedSettings: OnLastSavedSettings(n); break;
     default: return false;
     }
     return true;

@@ -1,13 +1,15 @@
 #include "app/MainFrame.h"
 
+#include "app/CommandTable.h"
+#include "app/FrameMenus.h"
 #include "app/MdiClient.h"
+#include "study/CommandIds.h"
 #include "study/StudyCombos.h"
 #include "views/QtText.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -17,58 +19,18 @@
 #include <QTimer>
 #include <QToolBar>
 
-#include <iterator>
+#include <algorithm>
 #include <map>
 
 namespace {
 
-struct CommandText {
-    const char* text;
-    const char* tip;
-};
-
-// Commands of the menus and tool bars with their texts.
-const std::map<int, CommandText>& CommandTexts()
-{
-    static const std::map<int, CommandText> texts = {
-        {57600, {"New", "Create a new study"}},
-        {57601, {"Open", "Open an existing study"}},
-        {57603, {"Save", "Save the active study"}},
-        {57606, {"Print Setup", "Change the printer and printing options"}},
-        {57607, {"Print", "Print the active study"}},
-        {57665, {"Exit", "Quit the application"}},
-        {59392, {"Toolbar", "Show or hide the toolbar"}},
-        {59393, {"Status Bar", "Show or hide the status bar"}},
-        {32837, {"Check for Updates", "Check for updates of the program"}},
-        {32835, {"ZELMAR Web Site", "Visit the ZELMAR web site"}},
-        {32863, {"ZELMAR Technical Support", "Visit the ZELMAR technical support pages"}},
-        {32847, {"Contact ZELMAR", "Contact ZELMAR"}},
-        {57667, {"Help Topics", "List the help topics"}},
-        {32862, {"Frequently Asked Questions", "Read the frequently asked questions"}},
-        {32850, {"View Manual", "Read the manual"}},
-        {57664, {"About Selvane", "Show the program's version and copyright"}},
-        {32780, {"Source", "Edit the supply"}},
-        {32785, {"Add", "Add a device"}},
-        {32783, {"Delete", "Delete the selected device"}},
-        {32829, {"Normal", "Show the normal graph"}},
-        {32830, {"Expand Graph", "Expand the graph"}},
-        {32786, {"Zoom", "Zoom the graph"}},
-        {32860, {"Grading Margin", "Show the grading margin"}},
-        {32840, {"Device Information", "Show the device information"}},
-        {32846, {"Device Data", "Show the device data"}},
-        {32866, {"Display Parameters", "Choose the values shown on the graph"}},
-        {32894, {"Save Device Settings to Dravelink", "Save the device settings to Dravelink"}},
-    };
-    return texts;
-}
-
-const std::vector<int> kFileButtons = {57600, 57601, 57603, 57607};
-const std::vector<int> kItemsButtons = {32780, 32785, 32783};
-const std::vector<int> kGraphButtons = {32829, 32830, 32786, 32860};
-const std::vector<int> kPanesButtons = {32840, 32846, 32866};
-const std::vector<int> kAdjustButtons = {32894};
-
 constexpr int kComboDropDownHeight = 175;
+
+// The combo boxes of the study bar and their widths in pixels.
+const std::map<int, int> kComboWidths = {{cmd::kSelectDevice, 225}, {cmd::kAnalysisType, 110}, {cmd::kVoltageBase, 75}};
+
+// Where the minimised study windows line up.
+constexpr int kIconWidth = 160;
 
 QString IdName(int id)
 {
@@ -79,7 +41,7 @@ QString IdName(int id)
 // platform tells portably; they keep their width so the layout stays put.
 QLabel* AddIndicator(QStatusBar& bar, int id, const QString& sizingText)
 {
-    auto* pane = new QLabel(&bar);
+    auto* pane = NewPlainLabel({}, &bar);
     pane->setObjectName(IdName(id));
     pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(sizingText) + 8);
     bar.addPermanentWidget(pane);
@@ -110,20 +72,13 @@ CMainFrame::CMainFrame(bool adjustSettingsMode, QWidget* parent)
     setCentralWidget(m_mdiClient);
     UpdateFrameTitle();
     connect(m_mdiClient, &QMdiArea::subWindowActivated, this, &CMainFrame::UpdateFrameTitle);
-    BuildMenus();
-    if (m_bAdjustSettingsMode) {
-        AddToolBar(kAdjustBar, QStringLiteral("Dravelink"), kAdjustButtons);
-        AddToolBar(kGraphBar, QStringLiteral("Graph"), kGraphButtons);
-        AddComboBar();
-        AddToolBar(kPanesBar, QStringLiteral("Panes"), kPanesButtons);
+    MakeCommands();
+    m_menus = new CFrameMenus(*menuBar(), *m_mdiClient, [this](int id) { return GetCommand(id); });
+    connect(m_mdiClient, &QMdiArea::subWindowActivated, this, &CMainFrame::OnStudyWindowsChanged);
+    SetRecentFiles({});
+    BuildToolBars();
+    if (m_bAdjustSettingsMode)
         qApp->installEventFilter(this);
-    } else {
-        AddToolBar(kFileBar, QStringLiteral("Standard"), kFileButtons);
-        AddToolBar(kGraphBar, QStringLiteral("Graph"), kGraphButtons);
-        AddComboBar();
-        AddToolBar(kItemsBar, QStringLiteral("Items"), kItemsButtons);
-        AddToolBar(kPanesBar, QStringLiteral("Panes"), kPanesButtons);
-    }
     BuildStatusBar();
 }
 
@@ -137,85 +92,73 @@ CMainFrame::~CMainFrame()
     qDeleteAll(m_mdiClient->findChildren<QMdiSubWindow*>());
 }
 
-QAction* CMainFrame::MakeCommand(int id, const QString& text, const QString& tip)
+// A shortcut works while its action is in a menu or tool bar that is shown;
+// one that no menu holds belongs to the window itself.
+void CMainFrame::MakeCommands()
+{
+    for (const CCommand& command : CCommandTable::All()) {
+        QAction* action = MakeAction(command.id, QString::fromLatin1(command.text));
+        action->setToolTip(QString::fromLatin1(command.tip));
+        action->setStatusTip(QString::fromLatin1(command.prompt));
+        action->setShortcut(QKeySequence(QString::fromLatin1(command.shortcut)));
+        action->setCheckable(command.checkable);
+        if (command.picture)
+            action->setIcon(QIcon(QStringLiteral(":/app/%1.svg").arg(command.id)));
+        if (*command.text == '\0' && *command.shortcut != '\0')
+            addAction(action);
+        m_commands.emplace(command.id, action);
+    }
+}
+
+QAction* CMainFrame::MakeAction(int id, const QString& text)
 {
     auto* action = new QAction(text, this);
     action->setObjectName(IdName(id));
-    action->setStatusTip(tip);
-    action->setToolTip(text);
-    const QString picture = QStringLiteral(":/app/%1.svg").arg(id);
-    if (QFile::exists(picture))
-        action->setIcon(QIcon(picture));
     connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
     return action;
 }
 
-void CMainFrame::BuildMenus()
+QAction* CMainFrame::GetCommand(int id) const
 {
-    auto add = [this](QMenu& menu, int id) {
-        const CommandText& text = CommandTexts().at(id);
-        QAction* action = MakeCommand(id, QString::fromLatin1(text.text), QString::fromLatin1(text.tip));
-        menu.addAction(action);
-        return action;
-    };
-    m_fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
-    for (int id : {kFileNew, kFileOpen, kFilePrintSetup})
-        add(*m_fileMenu, id);
-    m_fileMenu->addSeparator();
-    m_recentFilesEnd = m_fileMenu->addSeparator();
-    add(*m_fileMenu, kFileExit);
-    SetRecentFiles({});
-    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
-    for (int id : {kViewToolbar, kViewStatusBar}) {
-        QAction* action = add(*view, id);
-        action->setCheckable(true);
-        action->setChecked(true);
-    }
-    QMenu* support = menuBar()->addMenu(QStringLiteral("&Support"));
-    add(*support, 32837);
-    support->addSeparator();
-    add(*support, 32835);
-    add(*support, 32863);
-    support->addSeparator();
-    add(*support, 32847);
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    add(*help, 57667);
-    add(*help, 32862);
-    add(*help, 32850);
-    help->addSeparator();
-    add(*help, 57664);
+    const auto found = m_commands.find(id);
+    return found == m_commands.end() ? nullptr : found->second;
 }
 
-QToolBar* CMainFrame::AddToolBar(int id, const QString& title, const std::vector<int>& commands)
+void CMainFrame::BuildToolBars()
 {
-    auto* bar = addToolBar(title);
-    bar->setObjectName(IdName(id));
+    for (const CCommandLayout::ToolBar& layout : CCommandLayout::ToolBars(m_bAdjustSettingsMode))
+        AddToolBar(layout);
+}
+
+QToolBar* CMainFrame::AddToolBar(const CCommandLayout::ToolBar& layout)
+{
+    auto* bar = addToolBar(QString::fromLatin1(layout.title));
+    bar->setObjectName(IdName(layout.id));
     bar->setMovable(true);
-    for (int command : commands) {
-        const CommandText& text = CommandTexts().at(command);
-        bar->addAction(MakeCommand(command, QString::fromLatin1(text.text), QString::fromLatin1(text.tip)));
-    }
+    if (layout.id == CCommandLayout::kComboBar)
+        AddComboBar(*bar);
+    else
+        for (int command : layout.buttons)
+            bar->addAction(GetCommand(command));
     m_toolBars.push_back(bar);
     return bar;
 }
 
-void CMainFrame::AddComboBar()
+void CMainFrame::AddComboBar(QToolBar& bar)
 {
-    QToolBar* bar = AddToolBar(kComboBar, QStringLiteral("Study"), {});
-    m_deviceCombo = AddCombo(*bar, kDeviceCombo, 225, QStringLiteral("Select Device"),
-                             QStringLiteral("Select the Active Device"));
-    m_analysisTypeCombo = AddCombo(*bar, kAnalysisTypeCombo, 110, QStringLiteral("Analysis Type"),
-                                   QStringLiteral("Select the Analysis Type"));
-    m_baseCombo = AddCombo(*bar, kBaseCombo, 75, QStringLiteral("Base"), QStringLiteral("Select the Voltage Base"));
+    m_deviceCombo = AddCombo(bar, cmd::kSelectDevice, kComboWidths.at(cmd::kSelectDevice));
+    m_analysisTypeCombo = AddCombo(bar, cmd::kAnalysisType, kComboWidths.at(cmd::kAnalysisType));
+    m_baseCombo = AddCombo(bar, cmd::kVoltageBase, kComboWidths.at(cmd::kVoltageBase));
 }
 
-QComboBox* CMainFrame::AddCombo(QToolBar& bar, int id, int width, const QString& tip, const QString& prompt)
+QComboBox* CMainFrame::AddCombo(QToolBar& bar, int id, int width)
 {
+    const CCommand& command = *CCommandTable::Find(id);
     auto* box = new QComboBox(&bar);
     box->setObjectName(IdName(id));
     box->setFixedWidth(width);
-    box->setToolTip(tip);
-    box->setStatusTip(prompt);
+    box->setToolTip(QString::fromLatin1(command.tip));
+    box->setStatusTip(QString::fromLatin1(command.prompt));
     box->setFocusPolicy(Qt::StrongFocus);
     box->setMaxVisibleItems(std::max(1, kComboDropDownHeight / std::max(1, box->fontMetrics().height() + 2)));
     bar.addWidget(box);
@@ -235,25 +178,69 @@ void CMainFrame::BuildStatusBar()
 
 bool CMainFrame::OnCommand(int id)
 {
+    const CCommand* command = CCommandTable::Find(id);
+    if (!command || command->handler != CCommand::Handler::MainFrame)
+        return m_handler && m_handler(id);
     switch (id) {
-    case kViewToolbar: {
+    case cmd::kViewToolbar: {
         const bool shown = m_toolBars.empty() || m_toolBars.front()->isHidden();
         for (QToolBar* bar : m_toolBars)
             bar->setVisible(shown);
-        return true;
+        break;
     }
-    case kViewStatusBar: statusBar()->setVisible(statusBar()->isHidden()); return true;
-    case kFileExit: close(); return true;
-    default: return m_handler && m_handler(id);
+    case cmd::kViewStatusBar: statusBar()->setVisible(statusBar()->isHidden()); break;
+    case cmd::kAppExit: close(); break;
+    case cmd::kWindowCascade: m_mdiClient->cascadeSubWindows(); break;
+    case cmd::kWindowTile: m_mdiClient->tileSubWindows(); break;
+    case cmd::kWindowArrange: ArrangeIcons(); break;
+    // The one study of the adjust-settings mode is the one being adjusted.
+    case cmd::kNextWindow:
+        if (!m_bAdjustSettingsMode)
+            m_mdiClient->activateNextSubWindow();
+        break;
+    default: return false;
+    }
+    return true;
+}
+
+std::optional<CCommandState> CMainFrame::GetCommandState(int id) const
+{
+    switch (id) {
+    case cmd::kViewToolbar: return CCommandState{true, !m_toolBars.empty() && !m_toolBars.front()->isHidden()};
+    case cmd::kViewStatusBar: return CCommandState{true, !statusBar()->isHidden()};
+    default: return std::nullopt;
     }
 }
 
+// Minimised study windows line up along the bottom of the area, left to right.
+void CMainFrame::ArrangeIcons()
+{
+    int left = 0;
+    for (QMdiSubWindow* window : m_mdiClient->subWindowList()) {
+        if (!window->isMinimized())
+            continue;
+        window->move(left, m_mdiClient->viewport()->height() - window->height());
+        left += std::max(kIconWidth, window->width());
+    }
+}
+
+// The study menus are there while a study window is, and the Window menu
+// lists the studies as they are now.
+void CMainFrame::OnStudyWindowsChanged()
+{
+    const QList<QMdiSubWindow*> windows = m_mdiClient->subWindowList();
+    const bool anyShown = std::any_of(windows.begin(), windows.end(), [](const QMdiSubWindow* w) { return !w->isHidden(); });
+    m_menus->ShowStudyMenus(anyShown || m_mdiClient->activeSubWindow());
+    m_menus->UpdateStudyWindows();
+}
+
+// The graph sets the read-out while it paints, so the pane is only given its
+// text; it shows it in the paint that follows.
 void CMainFrame::SetCursorReadout(const std::string& text)
 {
     m_strCursorReadout = text;
     m_cursorReadoutPane->setText(QString::fromStdString(text));
     m_cursorReadoutPane->setEnabled(true);
-    m_cursorReadoutPane->repaint();
 }
 
 void CMainFrame::MirrorCombos(CStudyCombos& combos)
@@ -287,24 +274,20 @@ void CMainFrame::EnableCommand(int id, bool enabled)
 
 void CMainFrame::DeleteStudyMenu(int position)
 {
-    static const char* const kStudyMenus[] = {"&File", "&Edit", "&View", "&Window", "&Support", "&Help"};
-    if (position < 0 || position >= static_cast<int>(std::size(kStudyMenus)))
-        return;
-    const QString title = QString::fromLatin1(kStudyMenus[position]);
-    for (QAction* menu : menuBar()->actions()) {
-        if (menu->text() == title) {
-            menuBar()->removeAction(menu);
-            return;
-        }
-    }
+    m_menus->DeleteStudyMenu(position);
+}
+
+void CMainFrame::DeleteMainMenu(int position)
+{
+    m_menus->DeleteMainMenu(position);
 }
 
 QComboBox* CMainFrame::GetCombo(int id) const
 {
     switch (id) {
-    case kDeviceCombo: return m_deviceCombo;
-    case kAnalysisTypeCombo: return m_analysisTypeCombo;
-    case kBaseCombo: return m_baseCombo;
+    case cmd::kSelectDevice: return m_deviceCombo;
+    case cmd::kAnalysisType: return m_analysisTypeCombo;
+    case cmd::kVoltageBase: return m_baseCombo;
     default: return nullptr;
     }
 }
@@ -312,15 +295,15 @@ QComboBox* CMainFrame::GetCombo(int id) const
 void CMainFrame::OnComboChosen(int id, int index)
 {
     if (m_combos) {
-        CComboModel& model = id == kDeviceCombo ? m_combos->device
-                             : id == kAnalysisTypeCombo ? m_combos->analysisType
+        CComboModel& model = id == cmd::kSelectDevice ? m_combos->device
+                             : id == cmd::kAnalysisType ? m_combos->analysisType
                                                         : m_combos->voltageBase;
         model.SetCurSel(index);
     }
     OnCommand(id);
 }
 
-// With no recent study the menu keeps a dimmed place for them.
+// With no recent study the menus keep a dimmed place for them.
 void CMainFrame::SetRecentFiles(const std::vector<std::string>& paths)
 {
     for (QAction* entry : m_recentFiles)
@@ -328,14 +311,13 @@ void CMainFrame::SetRecentFiles(const std::vector<std::string>& paths)
     m_recentFiles.clear();
     for (size_t i = 0; i < paths.size(); ++i) {
         const QString text = QStringLiteral("&%1 %2").arg(i + 1).arg(QString::fromStdString(paths[i]));
-        m_recentFiles.push_back(MakeCommand(kFirstRecentFile + static_cast<int>(i), text));
+        m_recentFiles.push_back(MakeAction(cmd::kFirstRecentFile + static_cast<int>(i), text));
     }
     if (paths.empty()) {
-        m_recentFiles.push_back(MakeCommand(kFirstRecentFile, QStringLiteral("Recent File")));
+        m_recentFiles.push_back(MakeAction(cmd::kFirstRecentFile, QStringLiteral("Recent File")));
         m_recentFiles.back()->setEnabled(false);
     }
-    for (QAction* entry : m_recentFiles)
-        m_fileMenu->insertAction(m_recentFilesEnd, entry);
+    m_menus->ShowRecentFiles(m_recentFiles);
 }
 
 void CMainFrame::UpdateFrameTitle()
@@ -357,7 +339,7 @@ void CMainFrame::closeEvent(QCloseEvent* event)
 {
     if (m_bAdjustSettingsMode && !m_bClosing) {
         event->ignore();
-        QTimer::singleShot(0, this, [this] { OnCommand(kSaveSettingsAndClose); });
+        QTimer::singleShot(0, this, [this] { OnCommand(cmd::kDiscardDeviceSettings); });
         return;
     }
     if (!m_bClosing && m_closeQuery && !m_closeQuery()) {

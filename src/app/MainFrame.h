@@ -4,47 +4,29 @@
 // one handler, which sends them on to the application or the active study.
 #pragma once
 
+#include "app/CommandLayout.h"
+#include "app/CommandState.h"
 #include "views/StudyFrameHost.h"
 
 #include <QMainWindow>
 
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+class CFrameMenus;
 class CMdiClient;
 struct CStudyCombos;
 class QComboBox;
 class QLabel;
-class QMenu;
 class QToolBar;
 
 class CMainFrame : public QMainWindow, public CStudyFrameHost {
 public:
-    // Tool bars, by resource number.
-    static constexpr int kFileBar = 128;
-    static constexpr int kItemsBar = 414;
-    static constexpr int kComboBar = 319;
-    static constexpr int kGraphBar = 309;
-    static constexpr int kPanesBar = 416;
-    static constexpr int kAdjustBar = 412;
-    // Combo boxes, by control id.
-    static constexpr int kDeviceCombo = 32797;
-    static constexpr int kAnalysisTypeCombo = 32818;
-    static constexpr int kBaseCombo = 32798;
     // Status bar pane of the cursor read-out.
     static constexpr int kCursorReadoutPane = 61191;
-    // Commands.
-    static constexpr int kFileNew = 57600;
-    static constexpr int kFileOpen = 57601;
-    static constexpr int kFileSave = 57603;
-    static constexpr int kFilePrint = 57607;
-    static constexpr int kFilePrintSetup = 57606;
-    static constexpr int kFileExit = 57665;
-    static constexpr int kFirstRecentFile = 57616;
-    static constexpr int kViewToolbar = 59392;
-    static constexpr int kViewStatusBar = 59393;
-    static constexpr int kSaveSettingsAndClose = 32893;
 
     // True when the handler carried the command out.
     using CommandHandler = std::function<bool(int id)>;
@@ -57,6 +39,11 @@ public:
     void SetCloseQuery(std::function<bool()> query) { m_closeQuery = std::move(query); }
     // Sends the command on: the frame's own, else the handler's.
     bool OnCommand(int id);
+    // None for a command that is not the frame's own.
+    std::optional<CCommandState> GetCommandState(int id) const;
+    // The one action of a command of the command table, which its menu
+    // entries and tool-bar button share; null for any other id.
+    QAction* GetCommand(int id) const;
 
     void SetCursorReadout(const std::string& text) override;
     const std::string& GetCursorReadout() const { return m_strCursorReadout; }
@@ -71,8 +58,10 @@ public:
     void ReleaseCombos(const CStudyCombos& combos);
     // Every menu entry and tool-bar button of the command.
     void EnableCommand(int id, bool enabled) override;
-    // The main window's menu bar holds the study menus that exist here.
     void DeleteStudyMenu(int position) override;
+    // The adjust-settings mode takes the File menu from the menu bar without a study.
+    void DeleteMainMenu(int position);
+    CFrameMenus& GetMenus() const { return *m_menus; }
 
     CMdiClient& GetMdiClient() const { return *m_mdiClient; }
     QComboBox* GetCombo(int id) const;
@@ -81,7 +70,7 @@ public:
     bool IsAdjustSettingsMode() const { return m_bAdjustSettingsMode; }
     // Closes even in the adjust-settings mode, where closing is a command.
     void CloseFrame();
-    // The File menu's recent studies, newest first: commands kFirstRecentFile on.
+    // The File menus' recent studies, newest first: commands cmd::kFirstRecentFile on.
     void SetRecentFiles(const std::vector<std::string>& paths);
     // "SELVANE - " and the active study window's title; "SELVANE" without one.
     void UpdateFrameTitle();
@@ -91,20 +80,23 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void BuildMenus();
-    QAction* MakeCommand(int id, const QString& text, const QString& tip = {});
-    QToolBar* AddToolBar(int id, const QString& title, const std::vector<int>& commands);
-    void AddComboBar();
-    QComboBox* AddCombo(QToolBar& bar, int id, int width, const QString& tip, const QString& prompt);
+    void MakeCommands();
+    QAction* MakeAction(int id, const QString& text);
+    void BuildToolBars();
+    QToolBar* AddToolBar(const CCommandLayout::ToolBar& layout);
+    void AddComboBar(QToolBar& bar);
+    QComboBox* AddCombo(QToolBar& bar, int id, int width);
+    void OnStudyWindowsChanged();
+    void ArrangeIcons();
     void BuildStatusBar();
     void OnComboChosen(int id, int index);
 
     bool m_bAdjustSettingsMode;
     bool m_bClosing = false;
     CMdiClient* m_mdiClient;
+    std::map<int, QAction*> m_commands;
     std::vector<QToolBar*> m_toolBars;
-    QMenu* m_fileMenu = nullptr;
-    QAction* m_recentFilesEnd = nullptr;  // the separator after the recent studies
+    CFrameMenus* m_menus = nullptr;
     std::vector<QAction*> m_recentFiles;
     QLabel* m_cursorReadoutPane = nullptr;
     std::string m_strCursorReadout;

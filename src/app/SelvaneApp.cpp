@@ -7,9 +7,10 @@
 #include "app/SplashWnd.h"
 #include "app/StartupChecks.h"
 #include "app/StartupServices.h"
-#include "app/StudyMenus.h"
 #include "app/UrlEncode.h"
+#include "app/VersionInfo.h"
 #include "framework/MessageBox.h"
+#include "platform/InstallLayout.h"
 #include "platform/Launcher.h"
 #include "platform/RegistrySettings.h"
 #include "platform/SettingsStore.h"
@@ -18,7 +19,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QMenuBar>
+#include <QThread>
 #include <QTimer>
 
 #include <filesystem>
@@ -38,7 +39,6 @@ const char* OpenFailureText(CLauncher::Result result)
 }
 
 constexpr int32_t kPlatformWin32s = 0;
-constexpr const char* kDefaultLibrary = "Selvane Devices/data";
 
 } // namespace
 
@@ -83,14 +83,14 @@ bool CSelvaneApp::InitInstance(const std::vector<std::string>& arguments, const 
         return false;
     m_strModulePath = QCoreApplication::applicationFilePath().toStdString();
     m_strProgramFolder = QDir(QCoreApplication::applicationDirPath()).absolutePath().toStdString() + "/";
+    m_strDataFolder = CInstallLayout::ForProgram(m_strProgramFolder).DataFolder();
     if (services.runDownloadedUpdate && services.runDownloadedUpdate())
         return false;
     if (!FindDeviceLibrary(commandLine, settings))
         return false;
-    m_strProductName = "Selvane";
+    ReadVersionInfo();
     // A run that crashed left the folders of the mails it sent behind.
     CMailAttachmentFolders::RemoveStale(m_strProductName);
-    m_strProductVersion = SELVANE_VERSION;
     TakeSwitches(commandLine);
     CreateMainFrame(services, settings);
     if (!ProcessShellCommand(commandLine))
@@ -99,6 +99,14 @@ bool CSelvaneApp::InitInstance(const std::vector<std::string>& arguments, const 
     if (services.checkForUpdates && services.checkForUpdates() == CStartupServices::kCloseForUpdate)
         RequestClose();
     return true;
+}
+
+void CSelvaneApp::ReadVersionInfo()
+{
+    m_strProductName = CVersionInfo::kProductName;
+    m_strProductVersion = CVersionInfo::kProductVersion;
+    m_nPrivateBuild = CVersionInfo::kPrivateBuild;
+    m_strLegalCopyright = CVersionInfo::kLegalCopyright;
 }
 
 bool CSelvaneApp::CheckSystem(const CStartupServices& services, CSettingsStore& settings)
@@ -113,14 +121,15 @@ bool CSelvaneApp::CheckSystem(const CStartupServices& services, CSettingsStore& 
     return true;
 }
 
-// A folder named on the command line comes before the installation's.
+// A folder named on the command line comes before the installation's, and
+// without either the program takes the demo library it ships.
 bool CSelvaneApp::FindDeviceLibrary(const CCommandLineInfo& commandLine, const CSettingsStore& settings)
 {
     if (commandLine.libraryFolder)
         m_strDeviceLibraryFolder = QDir(QString::fromStdString(*commandLine.libraryFolder)).absolutePath().toStdString();
     else
         ReadPolicyRegistryString(settings, "Selvane", "SelvaneDevicesLocation", m_strDeviceLibraryFolder,
-                                 m_strProgramFolder + kDefaultLibrary);
+                                 CInstallLayout(m_strDataFolder).DeviceLibrary());
     std::error_code error;
     if (m_strDeviceLibraryFolder.empty() || !std::filesystem::exists(m_strDeviceLibraryFolder, error)) {
         AfxMessageBox("The Protective Device Library does not Exist at\r\n" + m_strDeviceLibraryFolder,
@@ -147,13 +156,12 @@ void CSelvaneApp::CreateMainFrame(const CStartupServices& services, CSettingsSto
     m_mainFrame->SetCloseQuery([this] { return m_docManager->SaveAllModified(); });
     m_commandRouter = std::make_unique<CCommandRouter>(*this, settings);
     m_commandRouter->StartUpdates();
-    new CStudyMenus(*m_mainFrame);
     // The first new study takes a pending Dravelink import.
     m_docManager->SetNewStudyStep([this](CMainDoc& doc) {
         return CDravelinkImport::NewStudy(doc, m_bImportPending, m_strImportFile, m_strDeviceLibraryFolder);
     });
-    if (g_bAdjustSettingsMode && !m_mainFrame->menuBar()->actions().isEmpty())
-        m_mainFrame->menuBar()->removeAction(m_mainFrame->menuBar()->actions().front());
+    if (g_bAdjustSettingsMode)
+        m_mainFrame->DeleteMainMenu(0);
 }
 
 // The program runs only with a study open: the new one, or the one named.
@@ -204,9 +212,21 @@ void CSelvaneApp::RequestClose()
 
 void CSelvaneApp::OnCloseRequest()
 {
-    if (!m_mainFrame || !m_docManager->SaveAllModified())
+    if (m_mainFrame && m_docManager->SaveAllModified())
+        EndProgram();
+}
+
+// The window is hidden first, and closing a hidden window does not end Qt's
+// event loop, so the loop is ended here as the user's close ends it. With no
+// loop running (start-up driven without one) there is none to end, and an
+// exit then would make Qt refuse every later loop.
+void CSelvaneApp::EndProgram()
+{
+    if (!m_mainFrame)
         return;
     m_mainFrame->hide();
     m_docManager->CloseAllDocuments();
     m_mainFrame->CloseFrame();
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(0);
 }

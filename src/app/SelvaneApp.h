@@ -46,6 +46,9 @@ public:
     // the program open.
     void RequestClose();
     void OnCloseRequest();
+    // Ends the program without asking: the window goes, every study closes,
+    // and the process ends with exit code 0.
+    void EndProgram();
 
     CMainFrame* GetMainFrame() const { return m_mainFrame.get(); }
     CDocManagerEx* GetDocManager() const { return m_docManager.get(); }
@@ -53,6 +56,7 @@ public:
     bool m_bImportPending = false;
     std::string m_strImportFile;
     std::string m_strProgramFolder;  // ends in a separator
+    std::string m_strDataFolder;     // the help, the manual and the demo library; ends in a separator
     std::string m_strDeviceLibraryFolder;
     std::string m_strModulePath;
     uint32_t m_dwHtmlHelpCookie = 0;
@@ -67,6 +71,8 @@ public:
 
 private:
     bool CheckSystem(const CStartupServices& services, CSettingsStore& settings);
+    // The version record the build wrote.
+    void ReadVersionInfo();
     bool FindDeviceLibrary(const CCommandLineInfo& commandLine, const CSettingsStore& settings);
     void TakeSwitches(const CCommandLineInfo& commandLine);
     void CreateMainFrame(const CStartupServices& services, CSettingsStore& settings);

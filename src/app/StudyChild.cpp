@@ -4,6 +4,7 @@
 #include "app/MainFrame.h"
 #include "app/MdiClient.h"
 #include "app/SelvaneApp.h"
+#include "study/CommandIds.h"
 #include "study/MainDoc.h"
 #include "views/3WaySplitterFrame.h"
 #include "views/GraphContextMenu.h"
@@ -31,7 +32,7 @@ void CStudyChild::ConnectGraphCommands()
         CGraphEditCommands(*m_doc, libraryFolder, this).OnCommand(id, GetGraphView().GetHitItem());
     };
     graph.SetEditCommand(edit);
-    graph.SetModifyCommand([edit] { edit(CGraphContextMenu::kModify); });
+    graph.SetModifyCommand([edit] { edit(cmd::kItemModify); });
     graph.SetMarginCurrentCommand([this, libraryFolder](double current) {
         CGraphEditCommands(*m_doc, libraryFolder, this).OnPlotRightClick(current);
     });

@@ -1,5 +1,6 @@
 #include "app/StudyPrintCommands.h"
 
+#include "study/CommandIds.h"
 #include "views/3WaySplitterFrame.h"
 #include "views/GraphPrintCommand.h"
 
@@ -30,18 +31,18 @@ bool CStudyPrintCommands::OnCommand(int id, QWidget* parent) const
     std::optional<CCommandState> state = GetCommandState(m_frame, id);
     if (!state || !state->enabled)
         return false;
-    if (id == kFilePrintSetup) {
+    if (id == cmd::kFilePrintSetup) {
         QPageSetupDialog dialog(&m_printer, parent);
         RunModalDialog(dialog);
         return true;
     }
     // A page range chosen for one job is not the next one's.
     m_printer.setPrintRange(QPrinter::AllPages);
-    if (id == kFilePrintDirect) {
+    if (id == cmd::kFilePrintDirect) {
         PrintTo({});
         return true;
     }
-    const auto kind = id == kFilePrint ? CGraphPrintCommand::Kind::print : CGraphPrintCommand::Kind::printPreview;
+    const auto kind = id == cmd::kFilePrint ? CGraphPrintCommand::Kind::print : CGraphPrintCommand::Kind::printPreview;
     CGraphPrintCommand(m_frame->GetDocument(), m_frame->GetGraphView(), m_program).Run(kind, parent, &m_printer);
     return true;
 }
@@ -62,10 +63,10 @@ bool CStudyPrintCommands::PrintTo(const std::string& printerName) const
 std::optional<CCommandState> CStudyPrintCommands::GetCommandState(const C3WaySplitterFrame* frame, int id)
 {
     switch (id) {
-    case kFilePrintSetup: return CCommandState{true};
-    case kFilePrint: return CCommandState{frame && frame->OnUpdateFilePrint()};
-    case kFilePrintDirect:
-    case kFilePrintPreview: return CCommandState{frame != nullptr};
+    case cmd::kFilePrintSetup: return CCommandState{true};
+    case cmd::kFilePrint: return CCommandState{frame && frame->OnUpdateFilePrint()};
+    case cmd::kFilePrintDirect:
+    case cmd::kFilePrintPreview: return CCommandState{frame != nullptr};
     default: return std::nullopt;
     }
 }

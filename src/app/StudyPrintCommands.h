@@ -18,11 +18,6 @@ class QWidget;
 
 class CStudyPrintCommands {
 public:
-    static constexpr int kFilePrintSetup = 57606;
-    static constexpr int kFilePrint = 57607;
-    static constexpr int kFilePrintDirect = 57608;
-    static constexpr int kFilePrintPreview = 57609;
-
     // frame: the active study's window, or null without one; printer: the
     // program's printer settings.
     CStudyPrintCommands(C3WaySplitterFrame* frame, PrintProgramInfo program, QPrinter& printer)

@@ -2,6 +2,7 @@
 
 #include "app/AboutDlg.h"
 #include "app/SelvaneApp.h"
+#include "study/CommandIds.h"
 #include "support/ContactDlg.h"
 #include "support/StudyMailer.h"
 
@@ -30,12 +31,12 @@ CSupportCommands::CSupportCommands(const CSelvaneApp& app, const CSettingsStore&
 bool CSupportCommands::OnCommand(int id, QWidget* owner) const
 {
     switch (id) {
-    case kAbout: {
+    case cmd::kAppAbout: {
         CAboutDlg about(m_app, m_settings, owner);
         about.DoModal();
         return true;
     }
-    case kContact: {
+    case cmd::kContact: {
         CContactDlg contact(Services(), owner);
         contact.DoModal();
         return true;

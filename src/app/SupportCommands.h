@@ -14,9 +14,6 @@ class QWidget;
 
 class CSupportCommands {
 public:
-    static constexpr int kAbout = 57664;
-    static constexpr int kContact = 32847;
-
     CSupportCommands(const CSelvaneApp& app, const CSettingsStore& settings);
 
     // Opens the command's dialog over owner; false for any other command.

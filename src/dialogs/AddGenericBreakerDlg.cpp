@@ -74,7 +74,7 @@ CAddGenericBreakerDlg::CAddGenericBreakerDlg(QWidget* parent)
 QLineEdit* CAddGenericBreakerDlg::AddField(QGridLayout& grid, int row, int column, const char* heading, int id)
 {
     auto* edit = CControlId::Set(new QLineEdit, id);
-    grid.addWidget(new QLabel(heading), row, column);
+    grid.addWidget(NewPlainLabel(heading), row, column);
     grid.addWidget(edit, row + 1, column);
     return edit;
 }

@@ -9,6 +9,7 @@
 #include "framework/MessageBox.h"
 #include "framework/StringUtil.h"
 #include "library/LibraryFile.h"
+#include "platform/PluginLibrary.h"
 #include "study/DeviceLoader.h"
 #include "study/DeviceWizard.h"
 #include "study/LibraryPath.h"
@@ -93,6 +94,19 @@ bool IsFolder(const std::optional<std::string>& path)
     return path && std::filesystem::is_directory(*path, error);
 }
 
+bool IsFile(const std::string& path)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
+// The plug-in's path and the file or folder that others could change.
+std::string UnsafeWizardText(const std::string& path, const std::string& unsafe)
+{
+    return "The device wizard " + path + " is not started, since " + unsafe +
+           " can be changed by other users of this computer.";
+}
+
 QListWidget* MakeList(int id, QAbstractItemView::SelectionMode mode)
 {
     auto* list = CControlId::Set(new QListWidget, id);
@@ -104,9 +118,9 @@ QListWidget* MakeList(int id, QAbstractItemView::SelectionMode mode)
 
 CDeviceSelectionDlg::CDeviceSelectionDlg(CMainDoc* doc, std::string libraryFolder, QWidget* parent)
     : QDialog(parent), m_btnClose(CControlId::Set(new QPushButton("Close"), kCloseId)),
-      m_staticSensorFile(CControlId::Set(new QLabel, kSensorFileId)),
-      m_staticControlFile(CControlId::Set(new QLabel, kControlFileId)),
-      m_staticDeviceFile(CControlId::Set(new QLabel, kDeviceFileId)),
+      m_staticSensorFile(CControlId::Set(NewPlainLabel(), kSensorFileId)),
+      m_staticControlFile(CControlId::Set(NewPlainLabel(), kControlFileId)),
+      m_staticDeviceFile(CControlId::Set(NewPlainLabel(), kDeviceFileId)),
       m_lbRating(MakeList(kRatingId, QAbstractItemView::SingleSelection)),
       m_lbFamily(MakeList(kFamilyId, QAbstractItemView::SingleSelection)),
       m_lbDeviceType(MakeList(kDeviceTypeId, QAbstractItemView::MultiSelection)),
@@ -142,7 +156,7 @@ void CDeviceSelectionDlg::BuildLayout()
     int column = 0;
     for (auto [label, list] : {std::pair{"Manufacturer", m_lbManufacturer}, {"Device Type", m_lbDeviceType},
                                {"Device Family", m_lbFamily}, {"Rating (A)", m_lbRating}}) {
-        lists->addWidget(new QLabel(label), 0, column);
+        lists->addWidget(NewPlainLabel(label), 0, column);
         lists->addWidget(list, 1, column++);
     }
     layout->addLayout(lists);
@@ -209,7 +223,8 @@ void CDeviceSelectionDlg::LoadWizard(const std::string& folder)
 {
     std::optional<QImage> picture;
     try {
-        picture = CWizardPicture::Load(CDeviceLoader::WizardPath(m_strLibraryFolder, folder));
+        if (IsFile(CDeviceLoader::WizardPath(m_strLibraryFolder, folder)))
+            picture = CWizardPicture::Load(CDeviceLoader::WizardPicturePath(m_strLibraryFolder, folder));
     } catch (const CException&) {
         return;
     }
@@ -391,7 +406,12 @@ void CDeviceSelectionDlg::OnWizard(int id)
     const std::string& folder = m_wizardFolders[k];
     bool hasWizard = false;
     try {
-        hasWizard = LoadDeviceWizard(CDeviceLoader::WizardPath(m_strLibraryFolder, folder)) != nullptr;
+        const std::string path = CDeviceLoader::WizardPath(m_strLibraryFolder, folder);
+        if (const std::string unsafe = CPluginLibrary::FindUnsafeOwnership(path); !unsafe.empty()) {
+            AfxMessageBox(UnsafeWizardText(path, unsafe), MB_OK | MB_ICONSTOP);
+            return;
+        }
+        hasWizard = LoadDeviceWizard(path) != nullptr;
     } catch (const CException&) {
     }
     if (!hasWizard) {

@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 
 QLineEdit* CDialogForm::AddEdit(QFormLayout& form, const char* label, int id)
@@ -13,6 +14,14 @@ QLineEdit* CDialogForm::AddEdit(QFormLayout& form, const char* label, int id)
     auto* edit = CControlId::Set(new QLineEdit, id);
     form.addRow(label, edit);
     return edit;
+}
+
+void CDialogForm::MakeReadOnly(QLineEdit& edit)
+{
+    edit.setReadOnly(true);
+    QPalette palette = edit.palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    edit.setPalette(palette);
 }
 
 QPushButton* CDialogForm::AddOkCancel(QDialog& dialog, QFormLayout& form, std::function<void()> onOk)

@@ -15,6 +15,9 @@ public:
     static constexpr int kCancelId = 2;
 
     static QLineEdit* AddEdit(QFormLayout& form, const char* label, int id);
+    // A field the user cannot type in looks it, with the dialog's own colour
+    // inside, as on the original platform.
+    static void MakeReadOnly(QLineEdit& edit);
     // OK runs onOk, which accepts the dialog when all is well; Cancel rejects.
     // Returns the Cancel button.
     static QPushButton* AddOkCancel(QDialog& dialog, QFormLayout& form, std::function<void()> onOk);

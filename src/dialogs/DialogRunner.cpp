@@ -1,5 +1,7 @@
 #include "dialogs/DialogRunner.h"
 
+#include "dialogs/DialogTitle.h"
+
 #include <QDialog>
 
 namespace {
@@ -19,6 +21,7 @@ DialogRunner& CurrentRunner()
 
 int RunModalDialog(QDialog& dialog)
 {
+    CDialogTitle::Fit(dialog);
     return CurrentRunner()(dialog);
 }
 

@@ -6,7 +6,5 @@ class CMainDoc;
 
 class CDisplayParametersCommand {
 public:
-    static constexpr int kCommandId = 32866;
-
     static void Run(CMainDoc& doc);
 };

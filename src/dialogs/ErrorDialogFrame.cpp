@@ -2,6 +2,7 @@
 
 #include "platform/AppEventSound.h"
 #include "dialogs/ErrorRichEdit.h"
+#include "views/QtText.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -20,7 +21,7 @@ constexpr int kIconSize = 32;
 
 QLabel* ExclamationIcon(QDialog& dialog)
 {
-    auto* icon = new QLabel(&dialog);
+    auto* icon = NewPlainLabel({}, &dialog);
     icon->setObjectName(QString::number(kIconId));
     icon->setPixmap(dialog.style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(kIconSize, kIconSize));
     icon->setAlignment(Qt::AlignTop);

@@ -7,8 +7,6 @@ class CMainDoc;
 
 class CGradingMarginCommand {
 public:
-    static constexpr int kCommandId = 32860;
-
     static void Run(CMainDoc& doc);
     // Enabled from two gradable devices on; with fewer the margin is hidden.
     static bool UpdateEnabled(CMainDoc& doc);

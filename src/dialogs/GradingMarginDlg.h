@@ -15,4 +15,7 @@ public:
 
     double m_dCurrent = 0.0; // A
     QLineEdit* m_editCurrent;
+
+private:
+    QString m_strShown;
 };

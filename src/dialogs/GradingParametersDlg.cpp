@@ -42,9 +42,9 @@ CGradingParametersDlg::CGradingParametersDlg(CMainDoc* doc, double maxTripTime, 
     layout->addWidget(m_btn3ph, 1, 0);
     layout->addWidget(m_btnPhPh, 1, 1);
     layout->addWidget(m_btnPhEarth, 1, 2);
-    layout->addWidget(new QLabel("Ignore Trip Times above"), 2, 0);
+    layout->addWidget(NewPlainLabel("Ignore Trip Times above"), 2, 0);
     layout->addWidget(m_editMaxTripTime, 2, 1);
-    layout->addWidget(new QLabel("Seconds"), 2, 2);
+    layout->addWidget(NewPlainLabel("Seconds"), 2, 2);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     layout->addWidget(buttons, 3, 0, 1, 3);
     connect(buttons, &QDialogButtonBox::accepted, this, [this] { OnOK(); });

@@ -38,11 +38,7 @@ bool CItemFields::ReadVoltage(QLineEdit& edit, double& voltage)
 
 bool CItemFields::ReadPscc(QLineEdit& edit, double& amperes)
 {
-    double kiloAmperes = 0.0;
-    if (!CNumberField::Read(edit, kLowestPscc, kHighestPscc, kiloAmperes))
-        return false;
-    amperes = AmperesOf(kiloAmperes);
-    return true;
+    return CNumberField::ReadScaled(edit, kLowestPscc, kHighestPscc, kAmperesPerKiloAmpere, amperes);
 }
 
 bool CItemFields::CheckReference(QLineEdit& edit, const std::string& text, const char* blankMessage,

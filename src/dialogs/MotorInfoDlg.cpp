@@ -127,7 +127,7 @@ CMotorInfoDlg::CMotorInfoDlg(QWidget* parent)
     m_editPowerFactor = CDialogForm::AddEdit(*m_form, "pf", kPowerFactorId);
     m_editEfficiency = CDialogForm::AddEdit(*m_form, "Eff", kEfficiencyId);
     m_editRatedCurrent = CDialogForm::AddEdit(*m_form, "In (A)", kRatedCurrentId);
-    m_editRatedCurrent->setReadOnly(true);
+    CDialogForm::MakeReadOnly(*m_editRatedCurrent);
     auto* phases = new QHBoxLayout;
     phases->addWidget(m_btnThreePhase);
     phases->addWidget(m_btnSinglePhase);
@@ -256,15 +256,15 @@ void CMotorInfoDlg::ShowFields()
 
 bool CMotorInfoDlg::UpdateData()
 {
-    double rating = 0.0;
     if (!CTextField::Read(*m_editReference, CItemFields::kNameLimit, m_strReference) ||
-        !CNumberField::Read(*m_editRating, kLowestRating, kAny, rating))
+        !CNumberField::ReadScaled(*m_editRating, kLowestRating, kAny, kWattsPerKilowatt, m_dRating))
         return false;
-    m_dRating = rating * kWattsPerKilowatt;
     if (!CNumberField::Read(*m_editPowerFactor, kLowestRatio, kHighestRatio, m_dPowerFactor) ||
         !CNumberField::Read(*m_editEfficiency, kLowestRatio, kHighestRatio, m_dEfficiency))
         return false;
     m_nPhases = m_btnThreePhase->isChecked() ? 3 : m_btnSinglePhase->isChecked() ? 1 : 0;
+    if (!CNumberField::CheckResult(*m_editRating, RatedCurrent(), "In (A)"))
+        return false;
     if (SelectedMethod() >= 0)
         m_nStartingMethod = SelectedMethod();
     for (const ProfileField& field : m_profile) {

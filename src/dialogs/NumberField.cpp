@@ -6,25 +6,51 @@
 
 #include <QLineEdit>
 
+#include <cmath>
+
 std::string CNumberField::Text(double value)
 {
     return Format("%.15g", value);
 }
 
+std::string CNumberField::CurrentText(double amperes)
+{
+    return Format("%.02f", amperes);
+}
+
 bool CNumberField::Read(QLineEdit& edit, double minimum, double maximum, double& value)
 {
     double typed = 0.0;
-    if (!ParseDecimal(Trim(edit.text().toStdString()), typed)) {
-        AfxMessageBox("Please enter a number.", MB_ICONEXCLAMATION);
-        edit.setFocus();
-        return false;
-    }
-    if (typed < minimum || typed > maximum) {
-        AfxMessageBox("Please enter a number between " + Text(minimum) + " and " + Text(maximum) + ".",
-                      MB_ICONEXCLAMATION);
-        edit.setFocus();
-        return false;
-    }
+    if (!ParseDecimal(Trim(edit.text().toStdString()), typed) || !std::isfinite(typed))
+        return Refuse(edit, "Please enter a number.");
+    if (typed < minimum || typed > maximum)
+        return Refuse(edit, "Please enter a number between " + Text(minimum) + " and " + Text(maximum) + ".");
     value = typed;
     return true;
+}
+
+bool CNumberField::ReadScaled(QLineEdit& edit, double minimum, double maximum, double storedPerShown,
+                              double& stored)
+{
+    double shown = 0.0;
+    if (!Read(edit, minimum, maximum, shown))
+        return false;
+    if (!std::isfinite(shown * storedPerShown))
+        return Refuse(edit, "Please enter a smaller number.");
+    stored = shown * storedPerShown;
+    return true;
+}
+
+bool CNumberField::CheckResult(QLineEdit& edit, double result, const char* resultName)
+{
+    if (std::isfinite(result))
+        return true;
+    return Refuse(edit, std::string(resultName) + " is too large to work out from these values.");
+}
+
+bool CNumberField::Refuse(QLineEdit& edit, const std::string& message)
+{
+    AfxMessageBox(message, MB_ICONEXCLAMATION);
+    edit.setFocus();
+    return false;
 }

@@ -11,7 +11,20 @@ class CNumberField {
 public:
     // Up to 15 significant digits, as the field shows a double.
     static std::string Text(double value);
+    // Two decimals, as every current in amperes shows.
+    static std::string CurrentText(double amperes);
     // False, after the message and with the focus on the field, when the text
-    // is not a number between minimum and maximum.
+    // is not a finite number between minimum and maximum. A magnitude beyond
+    // what a double holds is no number, whatever the range.
     static bool Read(QLineEdit& edit, double minimum, double maximum, double& value);
+    // Read, then the number times storedPerShown into stored; a product too
+    // large to hold is refused like a typed number.
+    static bool ReadScaled(QLineEdit& edit, double minimum, double maximum, double storedPerShown, double& stored);
+    // False, after the message and with the focus on the field, when a value
+    // worked out from the field (named by resultName) is too large to hold,
+    // so that it is never stored or shown.
+    static bool CheckResult(QLineEdit& edit, double result, const char* resultName);
+
+private:
+    static bool Refuse(QLineEdit& edit, const std::string& message);
 };

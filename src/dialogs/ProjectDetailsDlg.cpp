@@ -16,7 +16,7 @@
 CProjectDetailsDlg::CProjectDetailsDlg(QWidget* parent)
     : QDialog(parent), m_editEngineer(new QLineEdit), m_editJobID(new QLineEdit), m_editModifiedBy(new QLineEdit),
       m_editNotes(new QPlainTextEdit), m_editProjectRef(new QLineEdit), m_editRevision(new QLineEdit),
-      m_staticCreated(new QLabel("99/99/9999 99:99:99")), m_staticLastSaved(new QLabel("99/99/9999 99:99:99")),
+      m_staticCreated(NewPlainLabel("99/99/9999 99:99:99")), m_staticLastSaved(NewPlainLabel("99/99/9999 99:99:99")),
       m_editTitle(new QLineEdit), m_checkPrintNotes(new QCheckBox("Print Notes on Report"))
 {
     setWindowTitle("Project Details");
@@ -25,6 +25,8 @@ CProjectDetailsDlg::CProjectDetailsDlg(QWidget* parent)
     for (QLineEdit* edit :
          {m_editEngineer, m_editJobID, m_editModifiedBy, m_editProjectRef, m_editRevision, m_editTitle})
         edit->setMaxLength(std::numeric_limits<int>::max());
+    // Enter starts a new line of notes; Tab moves on, as in every other field.
+    m_editNotes->setTabChangesFocus(true);
     auto* form = new QFormLayout(this);
     form->addRow("Title", m_editTitle);
     form->addRow("Project Reference", m_editProjectRef);

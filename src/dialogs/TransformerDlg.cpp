@@ -31,7 +31,7 @@ constexpr double kLowestCurrent = 0.01; // A
 
 QString CurrentText(double amperes)
 {
-    return QString::fromStdString(Format("%.02lf", amperes));
+    return QString::fromStdString(CNumberField::CurrentText(amperes));
 }
 
 QString NumberText(double value)
@@ -61,7 +61,7 @@ CTransformerDlg::CTransformerDlg(QWidget* parent) : QDialog(parent)
     form->addRow("Winding", m_comboWinding);
     m_btnCancel = CDialogForm::AddOkCancel(*this, *form, [this] { OnOK(); });
 
-    m_editPrimaryVoltage->setReadOnly(true);
+    CDialogForm::MakeReadOnly(*m_editPrimaryVoltage);
     m_editPrimaryVoltage->setEnabled(false);
     m_editSecondaryVoltage->setValidator(
         new QRegularExpressionValidator(QRegularExpression("[0-9]*"), m_editSecondaryVoltage));

@@ -12,6 +12,7 @@
 #include "views/QtText.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -105,8 +106,8 @@ private:
 } // namespace
 
 CUpdateProgressDlg::CUpdateProgressDlg(QWidget* parent, CUpdateProgram program)
-    : QDialog(parent), m_staticHeading(WithId(new QLabel, IDC_HEADING)),
-      m_richMessage(WithId(new QTextEdit, IDC_MESSAGE)), m_staticTimeLeft(WithId(new QLabel, IDC_TIME_LEFT)),
+    : QDialog(parent), m_staticHeading(WithId(NewPlainLabel(), IDC_HEADING)),
+      m_richMessage(WithId(new QTextEdit, IDC_MESSAGE)), m_staticTimeLeft(WithId(NewPlainLabel(), IDC_TIME_LEFT)),
       m_progress(WithId(new QProgressBar, IDC_PROGRESS)), m_animation(WithId(new QProgressBar, IDC_ANIMATION)),
       m_button1(WithId(new QPushButton, IDC_BUTTON1)), m_button2(WithId(new QPushButton, IDC_BUTTON2)),
       m_button3(WithId(new QPushButton, IDC_BUTTON3)), m_program(std::move(program))
@@ -266,7 +267,15 @@ void CUpdateProgressDlg::RecordPackage()
     CSettingsStore store = CSettingsStore::FromEnvironment();
     WriteProductRegistryString(store, "Updates", "PatchLocation", PackagePath());
     WriteProductRegistryString(store, "Updates", "PatchName", m_pItem->name);
-    WriteProductRegistryString(store, "Updates", "PatchDigest", CUpdateLoader::PackageDigest(PackagePath()));
+    WriteProductRegistryString(store, "Updates", "PatchDigest", m_strPackageDigest);
+}
+
+bool CUpdateProgressDlg::IsPackageAsDownloaded() const
+{
+    if (CUpdateLoader::IsPackageUnchanged(PackagePath(), m_strPackageDigest, m_nPackageSize))
+        return true;
+    AfxMessageBox(CUpdateLoader::kChangedPackageMessage);
+    return false;
 }
 
 void CUpdateProgressDlg::OnButton1()
@@ -288,6 +297,10 @@ void CUpdateProgressDlg::OnButton2()
     if (m_nState == kItem) {
         done(Rejected);
     } else if (m_nState == kReadyToInstall) {
+        if (!IsPackageAsDownloaded()) {
+            done(Rejected);
+            return;
+        }
         RecordPackage();
         CSettingsStore store = CSettingsStore::FromEnvironment();
         WriteProductRegistryValue(store, "Updates", "Status", CUpdateCheck::kInstallPending);
@@ -309,6 +322,10 @@ void CUpdateProgressDlg::OnButton3()
         return;
     case kDownloading: m_bContinue = false; return;
     case kReadyToInstall: {
+        if (!IsPackageAsDownloaded()) {
+            done(Rejected);
+            return;
+        }
         RecordPackage();
         const int failure = CUpdateLoader::Start(m_program, PackagePath());
         if (failure != 0) {
@@ -424,6 +441,7 @@ bool CUpdateProgressDlg::DownloadUpdatePackage()
         int shownPercent = -1;
         int64_t expected = -1;
         int64_t received = 0;
+        QCryptographicHash digest(QCryptographicHash::Sha256);
         bool writeFailed = false;
         const auto headers = [&](const CUpdateConnection::Answer& head) {
             announced = head.status == 200 && head.contentType == "application/octet-stream" && head.contentLength >= 0;
@@ -437,11 +455,14 @@ bool CUpdateProgressDlg::DownloadUpdatePackage()
                 writeFailed = m_bContinue;
                 return false;
             }
+            digest.addData(QByteArrayView(data, static_cast<qsizetype>(size)));
             ShowProgress(expected, received, start, shownPercent);
             return true;
         };
         answer = CUpdateConnection::Get(url, true, true, headers, sink);
         written = file.Close() && !writeFailed;
+        m_strPackageDigest = digest.result().toHex().toStdString();
+        m_nPackageSize = received;
     }
     if (written && announced && answer.complete && answer.received == answer.contentLength)
         return true;

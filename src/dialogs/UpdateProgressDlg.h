@@ -81,9 +81,14 @@ private:
     void ShowDownloadControls(bool shown);
     void StartDownload();
     std::string PackagePath() const;
+    // False, after telling the user, when the file is no longer what arrived.
+    bool IsPackageAsDownloaded() const;
     void RecordPackage();
     void ShowProgress(int64_t expected, int64_t received, std::chrono::steady_clock::time_point start,
                       int& shownPercent);
 
     CUpdateProgram m_program;
+    // Of the bytes as they arrived, not of the file they were written to.
+    std::string m_strPackageDigest;
+    int64_t m_nPackageSize = -1;
 };

@@ -1,5 +1,5 @@
-// The picture a manufacturer's wizard plug-in gives for its button. The
-// plug-in is loaded only for as long as it takes to copy the picture.
+// The picture of a manufacturer's wizard button: an image file beside the
+// plug-in, read as an image, so that no plug-in code runs to draw a button.
 #pragma once
 
 #include <QImage>
@@ -9,7 +9,7 @@
 
 class CWizardPicture {
 public:
-    // Nothing when the plug-in does not load, has no picture to give, or
-    // gives one that does not describe its pixels.
+    // Nothing when the file cannot be read as a BMP or PNG picture or is
+    // larger than any button could show.
     static std::optional<QImage> Load(const std::string& path);
 };

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -211,68 +212,70 @@ CFormulaExpression::Token CFormulaExpression::DelimiterToken(char delimiter) con
 CFormulaExpression::Token CFormulaExpression::ReadToken()
 {
     char end = NextToken();
-    if (m_strToken.empty())
+    if (!IsWord())
         return DelimiterToken(end);
     for (int kind = kFirstKeyword; kind <= kLastKeyword; ++kind) {
         if (m_strToken == FormulaTokenNames[static_cast<size_t>(kind)])
             return {kind, end, 0};
     }
-    if (end == '(') {
+    Token token{FT_ERR, end, 0};
+    if (end == '(')
         Fail(FS_UNKNOWN_FUNCTION);
-        return {FT_ERR, end, 0};
-    }
-    int bound = FindName();
-    if (bound >= 0)
-        return {bound, end, 0};
-    if (IsDigit(m_strToken[0]) || m_strToken[0] == '.')
-        return {ReadNumber() ? FT_VALUE : FT_ERR, end, 0};
-    Fail(FS_VARIABLE_NOT_FOUND);
-    return {FT_ERR, end, 0};
+    else if (FindName(token))
+        return token;
+    else if (IsDigit(m_strToken[0]) || m_strToken[0] == '.')
+        ReadNumber(token);
+    else
+        Fail(FS_VARIABLE_NOT_FOUND);
+    return token;
 }
 
-bool CFormulaExpression::ReadNumber()
+bool CFormulaExpression::ReadNumber(Token& token)
 {
-    double value = 0.0;
-    if (!ParseFormulaNumber(m_strToken, value)) {
+    if (!ParseFormulaNumber(m_strToken, token.value)) {
         Fail(FS_SYNTAX_ERROR);
         return false;
     }
-    Emit(FT_VALUE);
-    m_program.AddConstant(value);
+    token.kind = FT_VALUE;
     return true;
 }
 
-// Binds the current token to the first record of its name: the kind it binds
-// as, 0 when that record is refused (the status says why), -1 when no
+// Finds the first record of the current token's name. False when no
 // variable, table or list has the name.
-int CFormulaExpression::FindName()
+bool CFormulaExpression::FindName(Token& token)
 {
     if (!m_pNames)
-        return -1;
+        return false;
     for (const CObArray::Element& element : *m_pNames) {
-        const CObject* record = element.get();
-        if (const CVariable* variable = DynamicDowncast<CVariable>(record)) {
-            if (EqualsNoCase(variable->m_strName, m_strToken))
-                return BindVariable(*variable);
-        } else if (const CTable* table = DynamicDowncast<CTable>(record)) {
-            if (EqualsNoCase(table->m_strName, m_strToken))
-                return BindTable(*table);
-        } else if (const CValueList* list = DynamicDowncast<CValueList>(record)) {
-            if (EqualsNoCase(list->m_strName, m_strToken))
-                return BindList(*list);
+        std::optional<int> kind = NameKind(element.get());
+        if (kind) {
+            token.kind = *kind;
+            token.record = element.get();
+            return true;
         }
     }
-    return -1;
+    return false;
 }
 
-int CFormulaExpression::BindVariable(const CVariable& variable)
+// The kind a record of the current token's name binds as, FT_ERR when it is
+// refused (the status says why); nothing for another name, another class or
+// a hole in the collection.
+std::optional<int> CFormulaExpression::NameKind(const CObject* record)
 {
-    Emit(FT_VARIABLE);
-    m_program.AddVariable(&variable.m_dValue);
-    return FT_VARIABLE;
+    if (const CVariable* variable = DynamicDowncast<CVariable>(record)) {
+        if (EqualsNoCase(variable->m_strName, m_strToken))
+            return FT_VARIABLE;
+    } else if (const CTable* table = DynamicDowncast<CTable>(record)) {
+        if (EqualsNoCase(table->m_strName, m_strToken))
+            return CheckTable(*table);
+    } else if (const CValueList* list = DynamicDowncast<CValueList>(record)) {
+        if (EqualsNoCase(list->m_strName, m_strToken))
+            return CheckList(*list);
+    }
+    return std::nullopt;
 }
 
-int CFormulaExpression::BindTable(const CTable& table)
+int CFormulaExpression::CheckTable(const CTable& table)
 {
     const std::vector<CDpoint>& rows = table.m_rows;
     if (rows.size() < 2) {
@@ -285,28 +288,50 @@ int CFormulaExpression::BindTable(const CTable& table)
         Fail(FS_TABLE_NOT_ASCENDING);
         return FT_ERR;
     }
-    Emit(FT_TABLE);
-    m_program.AddTable(&rows);
     return FT_TABLE;
 }
 
-int CFormulaExpression::BindList(const CValueList& list)
+int CFormulaExpression::CheckList(const CValueList& list)
 {
     if (list.m_values.size() < 2) {
         Fail(FS_LIST_TOO_SHORT);
         return FT_ERR;
     }
-    Emit(FT_LIST);
-    m_program.AddList(&list.m_values);
     return FT_LIST;
+}
+
+// Binds a constant or variable where the grammar takes an operand: its code
+// and, in program order, the constant or the address of the variable's value.
+void CFormulaExpression::EmitOperand(const Token& token)
+{
+    Emit(static_cast<uint32_t>(token.kind));
+    if (token.kind == FT_VALUE)
+        m_program.AddConstant(token.value);
+    else
+        m_program.AddVariable(&static_cast<const CVariable*>(token.record)->m_dValue);
+}
+
+// Look-ups take their records in the order they run, and an inner look-up
+// in the argument runs before the outer one: the record is bound with the
+// look-up itself, after its argument, not where its name stands.
+void CFormulaExpression::EmitLookup(const Token& source, int start, int length)
+{
+    if (source.kind == FT_TABLE) {
+        m_program.AddTable(&static_cast<const CTable*>(source.record)->m_rows);
+        m_program.Emit(FT_LOOKUP_TABLE, start, length);
+    } else {
+        m_program.AddList(&static_cast<const CValueList*>(source.record)->m_values);
+        m_program.Emit(FT_LOOKUP_LIST, start, length);
+    }
 }
 
 bool CFormulaExpression::Expect(char c)
 {
     // A token that failed to read is overruled by the wrong character after
-    // it: "ASSERT(X)Y" lacks its ";" whether or not Y is a name.
+    // it: "ASSERT(X)Y" lacks its ";" whether or not Y is a name. A name or
+    // number where only the character belongs is wrong whatever ends it.
     Token token = ReadToken();
-    if (token.end == c)
+    if (token.end == c && !IsWord())
         return m_nStatus == FS_PARSED;
     if (c == '(')
         Fail(FS_ARGUMENTS_EXPECTED);
@@ -332,6 +357,11 @@ bool CFormulaExpression::ParseExpression(int level)
         return false;
     for (;;) {
         Token op = ReadToken();
+        if (IsWord()) {
+            // An operand straight after an operand, however it is ended.
+            Fail(FS_DATA_AFTER_END);
+            return false;
+        }
         if (m_nStatus != FS_PARSED)
             return false;
         if (op.end == ';') {
@@ -394,14 +424,17 @@ bool CFormulaExpression::ParseOperand()
     case FT_ERR: return false;
     case FT_EOE: m_nPosition = m_nTokenStart; return true; // an empty operand
     case FT_VALUE:
-    case FT_VARIABLE: return true; // reading the token emitted its code
+    case FT_VARIABLE: EmitOperand(token); return true;
     case FT_PI:
     case FT_NOT_SET:
         m_program.Emit(FT_VALUE, start, length);
         m_program.AddConstant(kind == FT_PI ? kFormulaPi : kNotSet);
         return true;
     case FT_OPEN: return ParseNested(2);
-    case FT_PLUS: return ParseNested(8);
+    case FT_PLUS:
+        if (token.end == ';')
+            break; // a statement's end, not a sign
+        return ParseNested(8);
     case FT_MINUS: return ParseNegation(start, length);
     case FT_CLOSE: Fail(FS_UNEXPECTED_CLOSE); return false;
     case FT_IF: return ParseIf(start, length);
@@ -458,9 +491,10 @@ bool CFormulaExpression::ParseLookup(int start, int length)
         Fail(FS_TABLE_NOT_FOUND);
         return false;
     }
+    Emit(static_cast<uint32_t>(source.kind));
     if (!Expect(',') || !ParseNested(1) || !Expect(')'))
         return false;
-    m_program.Emit(source.kind == FT_TABLE ? FT_LOOKUP_TABLE : FT_LOOKUP_LIST, start, length);
+    EmitLookup(source, start, length);
     return true;
 }
 

@@ -6,9 +6,11 @@
 
 #include "formula/FormulaProgram.h"
 
+#include <optional>
 #include <string>
 
 class CObArray;
+class CObject;
 class CTable;
 class CValueList;
 class CVariable;
@@ -56,16 +58,23 @@ private:
         int kind = 0;
         char end = 0;       // the character that ended the token; 0 at the end of the text
         int precedence = 0; // of an operator; 0 for anything else
+        // What a name or number stands for; its code is emitted only where
+        // the grammar takes an operand, never by merely reading the token.
+        const CObject* record = nullptr;
+        double value = 0.0;
     };
 
     char NextToken();
     Token ReadToken();
     Token DelimiterToken(char delimiter) const;
-    int FindName();
-    int BindVariable(const CVariable& variable);
-    int BindTable(const CTable& table);
-    int BindList(const CValueList& list);
-    bool ReadNumber();
+    bool IsWord() const { return !m_strToken.empty(); }
+    bool FindName(Token& token);
+    std::optional<int> NameKind(const CObject* record);
+    int CheckTable(const CTable& table);
+    int CheckList(const CValueList& list);
+    bool ReadNumber(Token& token);
+    void EmitOperand(const Token& token);
+    void EmitLookup(const Token& source, int start, int length);
     bool Expect(char c);
     bool ParseExpression(int level);
     bool ParseNested(int level);

@@ -47,8 +47,9 @@ const MathsFunction* FindMathsFunction(uint32_t kind)
 }
 
 // The cost of the Bessel functions grows with their order; beyond this the
-// order is refused as outside the domain.
-constexpr int kLargestBesselOrder = 100000;
+// order is refused as outside the domain, so that no function costs more than
+// about a hundred ordinary operations.
+constexpr int kLargestBesselOrder = 100;
 
 struct StackEffect {
     size_t takes;

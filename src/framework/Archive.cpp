@@ -182,6 +182,12 @@ bool CArchive::PeekWideStringMarker()
     return m_buffer[m_bufferPos] == kLongStringMarker && second == kWideStringMarker;
 }
 
+void CArchive::RequireEnd() const
+{
+    if (GetBytesLeft() != 0)
+        ThrowArchiveException(CArchiveException::badIndex);
+}
+
 void CArchive::RequireBytes(uint64_t count) const
 {
     if (count > m_buffer.size() - m_bufferPos && count > GetBytesLeft())

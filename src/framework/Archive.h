@@ -83,6 +83,9 @@ public:
     uint64_t GetBytesLeft() const;
     // Raises endOfFile unless count bytes are left.
     void RequireBytes(uint64_t count) const;
+    // Raises badIndex when bytes are left: a reader takes its whole input, so
+    // anything after the last field means the data is not what it claims.
+    void RequireEnd() const;
 
     // Object protocol. A null pointer is written as the null tag; an object
     // already written in this archive becomes a reference to its index.

@@ -99,6 +99,7 @@ bool CDocument::OpenFromFile(CFile& file)
     try {
         CArchive ar(&file, CArchive::load);
         Serialize(ar);
+        ar.RequireEnd();
         ar.Close();
         file.Close();
     } catch (const CException& error) {
@@ -118,24 +119,31 @@ std::unique_ptr<CMirrorFile> CDocument::CreateSaveFile()
 
 bool CDocument::OnSaveDocument(const std::string& path)
 {
-    std::unique_ptr<CMirrorFile> file = CreateSaveFile();
-    CFileException openError;
-    if (!file->Open(path, CFile::modeCreate | CFile::modeWrite, &openError)) {
-        ReportSaveLoadException(&openError, true, path, kFailedToSave);
-        return false;
-    }
     try {
-        CArchive ar(file.get(), CArchive::store);
-        Serialize(ar);
-        ar.Close();
-        file->Close();
+        WriteToFile(path);
     } catch (const CException& error) {
-        file->Abort();
         ReportSaveLoadException(&error, true, path, kFailedToSave);
         return false;
     }
     SetModifiedFlag(false);
     return true;
+}
+
+void CDocument::WriteToFile(const std::string& path)
+{
+    std::unique_ptr<CMirrorFile> file = CreateSaveFile();
+    CFileException openError;
+    if (!file->Open(path, CFile::modeCreate | CFile::modeWrite, &openError))
+        throw openError;
+    try {
+        CArchive ar(file.get(), CArchive::store);
+        Serialize(ar);
+        ar.Close();
+        file->Close();
+    } catch (const CException&) {
+        file->Abort();
+        throw;
+    }
 }
 
 bool CDocument::DoFileSave()

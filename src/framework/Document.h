@@ -56,6 +56,9 @@ public:
     virtual bool OpenFromFile(CFile& file);
     // Safe save: the previous file stays whole unless the new one is complete.
     virtual bool OnSaveDocument(const std::string& path);
+    // The same save without telling the user: throws what made it fail and
+    // leaves the modified flag alone.
+    void WriteToFile(const std::string& path);
     virtual void DeleteContents() {}
     // Before closing: asks whether to save a modified document. False: stay open.
     virtual bool SaveModified();

@@ -23,7 +23,10 @@ bool CFile::Open(const std::string& fileName, unsigned openFlags, CFileException
 {
     Abort();
     m_fileName = fileName;
-    int flags = O_CLOEXEC;
+    // A named pipe or device in place of a file would block the open (and
+    // the program) until someone writes to it, so the open never waits and
+    // only a regular file is kept.
+    int flags = O_CLOEXEC | O_NONBLOCK;
     switch (openFlags & 3u) {
     case modeWrite: flags |= O_WRONLY; break;
     case modeReadWrite: flags |= O_RDWR; break;
@@ -34,11 +37,11 @@ bool CFile::Open(const std::string& fileName, unsigned openFlags, CFileException
     m_fd = ::open(fileName.c_str(), flags, 0666);
     if (m_fd >= 0) {
         struct stat info {};
-        if (::fstat(m_fd, &info) == 0 && !S_ISDIR(info.st_mode))
+        if (::fstat(m_fd, &info) == 0 && S_ISREG(info.st_mode))
             return true;
         ::close(m_fd);
         m_fd = -1;
-        errno = EISDIR;
+        errno = S_ISDIR(info.st_mode) ? EISDIR : ENXIO;
     }
     if (error)
         *error = CFileException(CFileException::ErrnoToCause(errno), errno, fileName);
@@ -91,6 +94,11 @@ uint64_t CFile::GetPosition() const
     if (position < 0)
         ThrowLastError();
     return static_cast<uint64_t>(position);
+}
+
+bool CFile::GetStatus(struct stat& info) const
+{
+    return m_fd >= 0 && ::fstat(m_fd, &info) == 0;
 }
 
 uint64_t CFile::GetLength() const

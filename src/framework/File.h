@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+struct stat;
+
 class CFile {
 public:
     enum OpenFlags : unsigned {
@@ -23,7 +25,9 @@ public:
     CFile(const CFile&) = delete;
     CFile& operator=(const CFile&) = delete;
 
-    // Returns false and fills *error (when given) on failure.
+    // Returns false and fills *error (when given) on failure. Only a regular
+    // file opens: a folder, a named pipe or a device fails at once with
+    // badPath, as a missing file does, and the open never waits for one.
     virtual bool Open(const std::string& fileName, unsigned openFlags, class CFileException* error = nullptr);
     // Returns fewer bytes than asked only at the end of the file.
     virtual size_t Read(void* buffer, size_t count);
@@ -31,6 +35,8 @@ public:
     virtual uint64_t Seek(int64_t offset, SeekPosition from);
     virtual uint64_t GetPosition() const;
     virtual uint64_t GetLength() const;
+    // The open file's identity, size and times; false when it cannot be read.
+    bool GetStatus(struct stat& info) const;
     virtual void Flush();
     virtual void Close();
     // Closes without reporting errors: the way out after a failure.

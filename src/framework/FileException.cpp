@@ -39,7 +39,8 @@ int CFileException::ErrnoToCause(int osError)
     case ENOTDIR:
     case ENAMETOOLONG:
     case ELOOP:
-    case EISDIR: return badPath;
+    case EISDIR:
+    case ENXIO: return badPath;
     case EMFILE:
     case ENFILE: return tooManyOpenFiles;
     case EACCES:

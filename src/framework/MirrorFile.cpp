@@ -1,6 +1,7 @@
 #include "framework/MirrorFile.h"
 
 #include "framework/FileException.h"
+#include "framework/ProcessState.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -8,7 +9,51 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
+#include <filesystem>
+#include <string_view>
 #include <vector>
+
+namespace {
+
+constexpr std::string_view kTemporaryMark = ".~";
+constexpr size_t kRandomCharacters = 6;
+
+bool IsAsciiDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool IsAsciiAlphanumeric(char c)
+{
+    return IsAsciiDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// The writer's process id when the name is one of our temporary names for
+// the target, else 0.
+long long TemporaryWriter(std::string_view name, std::string_view targetName)
+{
+    if (!name.starts_with(targetName) || !name.substr(targetName.size()).starts_with(kTemporaryMark))
+        return 0;
+    std::string_view rest = name.substr(targetName.size() + kTemporaryMark.size());
+    const size_t dot = rest.find('.');
+    const std::string_view digits = rest.substr(0, dot);
+    if (dot == std::string_view::npos || digits.empty() || digits.size() > 10 || digits.front() == '0' ||
+        !std::all_of(digits.begin(), digits.end(), IsAsciiDigit))
+        return 0;
+    const std::string_view random = rest.substr(dot + 1);
+    if (random.size() != kRandomCharacters || !std::all_of(random.begin(), random.end(), IsAsciiAlphanumeric))
+        return 0;
+    return std::stoll(std::string(digits));
+}
+
+bool IsPlainFileOfThisUser(const std::filesystem::path& path)
+{
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::getuid();
+}
+
+} // namespace
 
 CMirrorFile::~CMirrorFile()
 {
@@ -21,7 +66,7 @@ bool CMirrorFile::Open(const std::string& fileName, unsigned openFlags, CFileExc
     if (!(openFlags & modeCreate))
         return CFile::Open(fileName, openFlags, error);
 
-    std::string pattern = fileName + ".XXXXXX";
+    std::string pattern = TemporaryPattern(fileName, ::getpid());
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     int fd = ::mkostemp(name.data(), O_CLOEXEC);
@@ -67,6 +112,7 @@ void CMirrorFile::Close()
         CFileException::ThrowOsError(osError, m_targetName);
     }
     m_tempName.clear();
+    RemoveStaleTemporaries(m_targetName);
 }
 
 void CMirrorFile::Abort()
@@ -75,5 +121,25 @@ void CMirrorFile::Abort()
     if (!m_tempName.empty()) {
         ::unlink(m_tempName.c_str());
         m_tempName.clear();
+    }
+}
+
+std::string CMirrorFile::TemporaryPattern(const std::string& fileName, long long processId)
+{
+    return fileName + std::string(kTemporaryMark) + std::to_string(processId) + "." +
+           std::string(kRandomCharacters, 'X');
+}
+
+void CMirrorFile::RemoveStaleTemporaries(const std::string& fileName)
+{
+    const std::filesystem::path target(fileName);
+    const std::string targetName = target.filename().string();
+    std::error_code error;
+    std::filesystem::directory_iterator entries(target.parent_path().empty() ? "." : target.parent_path(), error);
+    for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+        const std::filesystem::path& path = entries->path();
+        const long long writer = TemporaryWriter(path.filename().string(), targetName);
+        if (writer != 0 && !IsProcessRunning(writer) && IsPlainFileOfThisUser(path))
+            ::unlink(path.c_str());
     }
 }

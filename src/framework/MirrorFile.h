@@ -1,6 +1,10 @@
 // Safe save: the data goes to a temporary file beside the target, which
 // replaces the target only once it is whole on disk. A failure at any point
 // leaves the previous file as it was.
+//
+// The temporary file is named "<target>.~<process id>.XXXXXX". A save that
+// was killed leaves its temporary file behind; the next save of the same
+// target removes those whose writer no longer runs.
 #pragma once
 
 #include "framework/File.h"
@@ -16,7 +20,13 @@ public:
     // Removes the temporary file; the target is untouched.
     void Abort() override;
 
+    // The temporary file a process writes for the target; the six X stand
+    // for the random characters that make it unique.
+    static std::string TemporaryPattern(const std::string& fileName, long long processId);
+
 private:
+    static void RemoveStaleTemporaries(const std::string& fileName);
+
     std::string m_targetName;
     std::string m_tempName;
 };

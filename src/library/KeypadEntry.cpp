@@ -2,6 +2,7 @@
 
 #include "framework/TextFormat.h"
 #include "library/CollectionAccess.h"
+#include "library/FormulaText.h"
 #include "library/ValueList.h"
 #include "library/ValueRange.h"
 #include "library/Variable.h"
@@ -85,8 +86,8 @@ void CKeypadEntry::Serialize(CArchive& ar)
         ar << m_strCaption << m_strValueName << m_strPositionName << m_strFourthText << m_strTipFormula
            << m_strTipFormat << m_strSelectionFormula << m_nInitialPosition << m_nDecimals;
     } else {
-        ar >> m_strCaption >> m_strValueName >> m_strPositionName >> m_strFourthText >> m_strTipFormula
-            >> m_strTipFormat >> m_strSelectionFormula >> m_nInitialPosition >> m_nDecimals;
+        ar >> m_strCaption >> m_strValueName >> m_strPositionName >> m_strFourthText >> FormulaText{m_strTipFormula}
+            >> m_strTipFormat >> FormulaText{m_strSelectionFormula} >> m_nInitialPosition >> m_nDecimals;
     }
     ar.SerializeFlag(m_bCurrent);
     ar.SerializeFlag(m_bGraph);

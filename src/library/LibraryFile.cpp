@@ -8,6 +8,7 @@ void ReadLibraryRecord(CObject& root, CFile& file)
 {
     CArchive ar(&file, CArchive::load);
     root.Serialize(ar);
+    ar.RequireEnd();
 }
 
 void ReadLibraryRecord(CObject& root, const std::string& path)

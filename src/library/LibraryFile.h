@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-// Reads root's fields from the file's current position.
+// Reads root's fields from the file's current position to its end.
 void ReadLibraryRecord(CObject& root, CFile& file);
 void ReadLibraryRecord(CObject& root, const std::string& path);
 void WriteLibraryRecord(CObject& root, CFile& file);

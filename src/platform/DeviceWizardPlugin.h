@@ -1,8 +1,10 @@
 // What a device wizard plug-in exports: "DoWizard", that lets the user pick
 // a device and answers with the family entry it chose and the family it came
-// from, and "GetWizardBitmap", the picture of the button that starts it. Only C types cross, so a wizard built with another
-// compiler, or in C, still works. Texts are single-byte program text ending
-// in a zero byte; a wizard truncates what does not fit.
+// from. Only C types cross, so a wizard built with another compiler, or in C,
+// still works. Texts are single-byte program text ending in a zero byte; a
+// wizard truncates what does not fit. The picture of the button that starts a
+// wizard is an image file beside it, "wizard.bmp" (BMP or PNG) beside
+// "wizard.so", so the plug-in is loaded only when the user asks for it.
 #pragma once
 
 #include <cstdint>
@@ -25,21 +27,8 @@ struct SelvaneWizardEntry {
 typedef int (*SelvaneDoWizard)(void* parentWindow, int mode, SelvaneWizardEntry* entry, char* result,
                                int resultSize);
 
-// A picture of width × height pixels, 32 bits each (0xAARRGGBB), rows from
-// the top, stride bytes apart. The wizard allocates bits with malloc and the
-// program releases them with free once it has copied them.
-struct SelvaneWizardBitmap {
-    int32_t width;
-    int32_t height;
-    int32_t stride;
-    void* bits;
-};
-
-// Returns nonzero when it filled the bitmap.
-typedef int (*SelvaneGetWizardBitmap)(SelvaneWizardBitmap* bitmap);
 }
 
 inline constexpr const char* kDeviceWizardEntryPoint = "DoWizard";
-inline constexpr const char* kDeviceWizardBitmapEntryPoint = "GetWizardBitmap";
 inline constexpr int kDeviceWizardMode = 511;
 inline constexpr int kDeviceWizardChosen = 12325;

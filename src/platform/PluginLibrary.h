@@ -15,6 +15,7 @@ public:
     CPluginLibrary(const CPluginLibrary&) = delete;
     CPluginLibrary& operator=(const CPluginLibrary&) = delete;
 
+    // Refuses a file that FindUnsafeOwnership finds fault with.
     bool Load(const std::string& fileName);
     void Unload();
     bool IsLoaded() const { return m_library.isLoaded(); }
@@ -28,6 +29,13 @@ public:
     {
         return reinterpret_cast<Function>(ResolveAddress(name));
     }
+
+    // Loading runs the plug-in's code as this user, so the plug-in and every
+    // folder above it must be owned by this user or by root and writable by
+    // nobody else (a folder others may write to counts only with its sticky
+    // bit, as the system's temporary folder has it, since others then cannot
+    // replace what is in it). Empty when that holds, else the path at fault.
+    static std::string FindUnsafeOwnership(const std::string& fileName);
 
 private:
     QLibrary m_library;

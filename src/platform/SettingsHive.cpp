@@ -7,106 +7,131 @@
 
 namespace {
 
-// Serves both the const and the changing lookups.
-template <class Values>
-auto FindNamed(Values& values, std::string_view name) -> decltype(values.data())
+constexpr CSettingsHive::KeyId kRoot = 0;
+
+// Calls visit with each non-empty name of the path, first to last, until it
+// answers false; false when it did.
+template <class Visit>
+bool ForEachName(std::string_view path, Visit visit)
 {
-    auto found = std::find_if(values.begin(), values.end(),
-                              [name](const CSettingsHive::NamedValue& v) { return EqualsNoCase(v.name, name); });
-    return found == values.end() ? nullptr : &*found;
+    size_t start = 0;
+    while (start <= path.size()) {
+        const size_t end = std::min(path.find('\\', start), path.size());
+        if (end > start && !visit(path.substr(start, end - start)))
+            return false;
+        start = end + 1;
+    }
+    return true;
 }
 
 } // namespace
 
-CSettingsHive::CSettingsHive()
+CSettingsHive::CSettingsHive() : m_nodes(1)
 {
-    AddKey({});
-}
-
-std::string CSettingsHive::NormalisePath(std::string_view path)
-{
-    std::string result;
-    size_t start = 0;
-    while (start <= path.size()) {
-        size_t end = std::min(path.find('\\', start), path.size());
-        if (end > start) {
-            if (!result.empty())
-                result += '\\';
-            result.append(path.substr(start, end - start));
-        }
-        start = end + 1;
-    }
-    return result;
 }
 
 bool CSettingsHive::HasKey(std::string_view path) const
 {
-    return FindKey(NormalisePath(path)) != nullptr;
+    return FindKey(path).has_value();
 }
 
 const CSettingValue* CSettingsHive::FindValue(std::string_view path, std::string_view name) const
 {
-    const Key* key = FindKey(NormalisePath(path));
+    const std::optional<KeyId> key = FindKey(path);
     if (!key)
         return nullptr;
-    const NamedValue* found = FindNamed(key->values, name);
-    return found ? &found->value : nullptr;
+    const Node& node = m_nodes[*key];
+    const auto found = node.valueIndex.find(ToLowerAscii(name));
+    return found == node.valueIndex.end() ? nullptr : &node.values[found->second].value;
 }
 
-void CSettingsHive::CreateKey(std::string_view path)
+CSettingsHive::KeyId CSettingsHive::CreateKey(std::string_view path)
 {
-    std::string normalised = NormalisePath(path);
-    // Parents first. A key that exists keeps its spelling, and a new key is
-    // spelled as its parent is, followed by its own name as written here.
-    std::string stored;
-    for (size_t end = normalised.find('\\'); ; end = normalised.find('\\', end + 1)) {
-        size_t start = stored.empty() ? 0 : stored.size() + 1;
-        std::string prefix = normalised.substr(0, end);
-        if (const Key* existing = FindKey(prefix))
-            stored = existing->path;
-        else
-            stored = AddKey((stored.empty() ? "" : stored + '\\') + normalised.substr(start, end - start)).path;
-        if (end == std::string::npos)
-            break;
-    }
+    KeyId current = kRoot;
+    ForEachName(path, [&](std::string_view name) {
+        const auto [child, added] = m_nodes[current].children.try_emplace(ToLowerAscii(name), m_nodes.size());
+        const KeyId parent = std::exchange(current, child->second);
+        if (added) {
+            Node node;
+            node.name = name;
+            node.parent = parent;
+            m_nodes.push_back(std::move(node));
+        }
+        return true;
+    });
+    return current;
 }
 
 void CSettingsHive::SetValue(std::string_view path, std::string_view name, CSettingValue value)
 {
-    CreateKey(path);
-    Key* key = FindKey(NormalisePath(path));
-    if (NamedValue* existing = FindNamed(key->values, name))
-        existing->value = std::move(value);
+    SetValue(CreateKey(path), name, std::move(value));
+}
+
+void CSettingsHive::SetValue(KeyId key, std::string_view name, CSettingValue value)
+{
+    Node& node = m_nodes[key];
+    const auto [found, added] = node.valueIndex.try_emplace(ToLowerAscii(name), node.values.size());
+    if (added)
+        node.values.push_back({std::string(name), std::move(value)});
     else
-        key->values.push_back({std::string(name), std::move(value)});
+        node.values[found->second].value = std::move(value);
 }
 
 bool CSettingsHive::DeleteValue(std::string_view path, std::string_view name)
 {
-    Key* key = FindKey(NormalisePath(path));
+    const std::optional<KeyId> key = FindKey(path);
     if (!key)
         return false;
-    NamedValue* found = FindNamed(key->values, name);
-    if (!found)
+    Node& node = m_nodes[*key];
+    const auto found = node.valueIndex.find(ToLowerAscii(name));
+    if (found == node.valueIndex.end())
         return false;
-    key->values.erase(key->values.begin() + (found - key->values.data()));
+    node.values.erase(node.values.begin() + static_cast<std::ptrdiff_t>(found->second));
+    RebuildValueIndex(node);
     return true;
 }
 
-CSettingsHive::Key* CSettingsHive::FindKey(std::string_view normalisedPath)
+std::vector<CSettingsHive::Key> CSettingsHive::GetNamedKeys() const
 {
-    auto found = m_keyIndex.find(ToLowerAscii(normalisedPath));
-    return found == m_keyIndex.end() ? nullptr : &m_keys[found->second];
+    std::vector<Key> keys;
+    for (KeyId id = kRoot; id < m_nodes.size(); ++id) {
+        const Node& node = m_nodes[id];
+        if (!node.values.empty() || (id != kRoot && node.children.empty()))
+            keys.push_back({PathOf(id), node.values});
+    }
+    return keys;
 }
 
-const CSettingsHive::Key* CSettingsHive::FindKey(std::string_view normalisedPath) const
+std::optional<CSettingsHive::KeyId> CSettingsHive::FindKey(std::string_view path) const
 {
-    return const_cast<CSettingsHive*>(this)->FindKey(normalisedPath);
+    KeyId current = kRoot;
+    const bool found = ForEachName(path, [&](std::string_view name) {
+        const auto child = m_nodes[current].children.find(ToLowerAscii(name));
+        if (child == m_nodes[current].children.end())
+            return false;
+        current = child->second;
+        return true;
+    });
+    return found ? std::optional<KeyId>(current) : std::nullopt;
 }
 
-CSettingsHive::Key& CSettingsHive::AddKey(std::string normalisedPath)
+std::string CSettingsHive::PathOf(KeyId key) const
 {
-    m_keyIndex.emplace(ToLowerAscii(normalisedPath), m_keys.size());
-    m_keys.push_back({std::move(normalisedPath), {}});
-    return m_keys.back();
+    std::vector<const std::string*> names;
+    for (; key != kRoot; key = m_nodes[key].parent)
+        names.push_back(&m_nodes[key].name);
+    std::string path;
+    for (auto name = names.rbegin(); name != names.rend(); ++name) {
+        if (!path.empty())
+            path += '\\';
+        path += **name;
+    }
+    return path;
+}
+
+void CSettingsHive::RebuildValueIndex(Node& node)
+{
+    node.valueIndex.clear();
+    for (size_t i = 0; i < node.values.size(); ++i)
+        node.valueIndex.emplace(ToLowerAscii(node.values[i].name), i);
 }

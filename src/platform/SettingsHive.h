@@ -2,11 +2,16 @@
 // operation reads or changes it. A key is a path of names joined by
 // backslashes; names of keys and values match without regard to ASCII case
 // and keep the case they were first written with, as registry names do.
+//
+// Keys are held as a tree of names, so that making or finding a key costs
+// the length of its path, however deep it lies: a hand-written file is read
+// in time linear in its size.
 #pragma once
 
 #include "platform/SettingValue.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -22,6 +27,7 @@ public:
         std::string path;  // "" is the root
         std::vector<NamedValue> values;
     };
+    using KeyId = size_t;
 
     CSettingsHive();
 
@@ -29,24 +35,33 @@ public:
     // The root always exists.
     bool HasKey(std::string_view path) const;
     const CSettingValue* FindValue(std::string_view path, std::string_view name) const;
-    // Creates the key and every key above it that is missing.
-    void CreateKey(std::string_view path);
+    // Creates the key and every key above it that is missing. A key that
+    // exists keeps its spelling; a new one is spelled as written here.
+    KeyId CreateKey(std::string_view path);
     void SetValue(std::string_view path, std::string_view name, CSettingValue value);
+    void SetValue(KeyId key, std::string_view name, CSettingValue value);
     // False when the key had no such value.
     bool DeleteValue(std::string_view path, std::string_view name);
 
-    // In the order they were made, so a parent comes before its children and a
-    // file rewritten after one change differs from the old one only there.
-    const std::vector<Key>& GetKeys() const { return m_keys; }
-
-    // The path as the hive stores it: empty names dropped.
-    static std::string NormalisePath(std::string_view path);
+    // The keys a text form has to name for the hive to read back the same:
+    // each key that holds values or has no subkeys. Any other key is implied
+    // by the path of a key below it. In the order they were made, so a parent
+    // comes before its children and a file rewritten after one change
+    // differs from the old one only there.
+    std::vector<Key> GetNamedKeys() const;
 
 private:
-    Key* FindKey(std::string_view normalisedPath);
-    const Key* FindKey(std::string_view normalisedPath) const;
-    Key& AddKey(std::string normalisedPath);
+    struct Node {
+        std::string name;
+        KeyId parent = 0;
+        std::unordered_map<std::string, KeyId> children;  // by lower-cased name
+        std::vector<NamedValue> values;
+        std::unordered_map<std::string, size_t> valueIndex;  // lower-cased name to position in values
+    };
 
-    std::vector<Key> m_keys;
-    std::unordered_map<std::string, size_t> m_keyIndex;  // lower-cased path to position
+    std::optional<KeyId> FindKey(std::string_view path) const;
+    std::string PathOf(KeyId key) const;
+    void RebuildValueIndex(Node& node);
+
+    std::vector<Node> m_nodes;
 };

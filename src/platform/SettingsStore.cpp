@@ -2,6 +2,7 @@
 
 #include "framework/FileException.h"
 #include "framework/MirrorFile.h"
+#include "platform/HiveFileCache.h"
 #include "platform/SettingsText.h"
 
 #include <cerrno>
@@ -17,20 +18,6 @@ int ErrorOfErrno(int osError)
 {
     return osError == EACCES || osError == EPERM || osError == EROFS ? CSettingsStore::kAccessDenied
                                                                      : CSettingsStore::kWriteFault;
-}
-
-// Reads the file into text; a missing file is empty text.
-int ReadFileText(const std::string& fileName, std::string& text)
-{
-    int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return errno == ENOENT || errno == ENOTDIR ? CSettingsStore::kSuccess : CSettingsStore::kAccessDenied;
-    char buffer[4096];
-    ssize_t count = 0;
-    while ((count = ::read(fd, buffer, sizeof buffer)) > 0)
-        text.append(buffer, static_cast<size_t>(count));
-    ::close(fd);
-    return count < 0 ? CSettingsStore::kAccessDenied : CSettingsStore::kSuccess;
 }
 
 // Writers of one hive take turns; readers need no lock because a hive file is
@@ -86,27 +73,26 @@ const std::string& CSettingsStore::FileOf(Hive hive) const
 
 int CSettingsStore::Load(Hive hive, CSettingsHive& contents) const
 {
-    std::string text;
-    if (int result = ReadFileText(FileOf(hive), text); result != kSuccess)
-        return result;
-    std::string ignored;
-    return CSettingsText::Parse(text, contents, ignored) ? kSuccess : kCorrupt;
+    const CHiveFileCache::Result loaded = CHiveFileCache::Load(FileOf(hive));
+    if (loaded.error == kSuccess)
+        contents = *loaded.hive;
+    return loaded.error;
 }
 
 int CSettingsStore::KeyExists(Hive hive, std::string_view path) const
 {
-    CSettingsHive contents;
-    if (int result = Load(hive, contents); result != kSuccess)
-        return result;
-    return contents.HasKey(path) ? kSuccess : kNotFound;
+    const CHiveFileCache::Result loaded = CHiveFileCache::Load(FileOf(hive));
+    if (loaded.error != kSuccess)
+        return loaded.error;
+    return loaded.hive->HasKey(path) ? kSuccess : kNotFound;
 }
 
 int CSettingsStore::ReadValue(Hive hive, std::string_view path, std::string_view name, CSettingValue& value) const
 {
-    CSettingsHive contents;
-    if (int result = Load(hive, contents); result != kSuccess)
-        return result;
-    const CSettingValue* found = contents.FindValue(path, name);
+    const CHiveFileCache::Result loaded = CHiveFileCache::Load(FileOf(hive));
+    if (loaded.error != kSuccess)
+        return loaded.error;
+    const CSettingValue* found = loaded.hive->FindValue(path, name);
     if (!found)
         return kNotFound;
     value = *found;

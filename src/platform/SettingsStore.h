@@ -1,6 +1,7 @@
 // The program's settings, kept as the registry keeps them: hives of keys with
-// typed values. Each hive is a text file (CSettingsText) that every call reads
-// afresh, so what another process or a test wrote is seen at once; a change
+// typed values. Each hive is a text file (CSettingsText) that every call
+// looks at afresh, so what another process or a test wrote is seen at once;
+// it is parsed again only when it changed (CHiveFileCache). A change
 // reads, edits and replaces the file under a lock, and a failure leaves the
 // old file whole. Results carry the registry's numbers so that callers keep
 // their rules about "not found" versus any other failure.

@@ -83,7 +83,7 @@ std::string Quote(std::string_view text)
 // Reads one line of a hive file into the hive; failures carry their reason.
 class CLineReader {
 public:
-    CLineReader(std::string_view line, CSettingsHive& hive, std::optional<std::string>& currentKey)
+    CLineReader(std::string_view line, CSettingsHive& hive, std::optional<CSettingsHive::KeyId>& currentKey)
         : m_line(line), m_hive(hive), m_currentKey(currentKey)
     {
     }
@@ -120,8 +120,7 @@ private:
             path += static_cast<char>(byte);
             i += 2;
         }
-        m_hive.CreateKey(path);
-        m_currentKey = CSettingsHive::NormalisePath(path);
+        m_currentKey = m_hive.CreateKey(path);
         return {};
     }
 
@@ -222,7 +221,7 @@ private:
 
     std::string_view m_line;
     CSettingsHive& m_hive;
-    std::optional<std::string>& m_currentKey;
+    std::optional<CSettingsHive::KeyId>& m_currentKey;
     size_t m_pos = 0;
     std::string m_problem;
 };
@@ -232,7 +231,7 @@ private:
 bool CSettingsText::Parse(std::string_view text, CSettingsHive& hive, std::string& error)
 {
     CSettingsHive parsed;
-    std::optional<std::string> currentKey;
+    std::optional<CSettingsHive::KeyId> currentKey;
     size_t lineNumber = 0;
     size_t start = 0;
     while (start < text.size()) {
@@ -255,9 +254,7 @@ bool CSettingsText::Parse(std::string_view text, CSettingsHive& hive, std::strin
 std::string CSettingsText::Format(const CSettingsHive& hive)
 {
     std::string out;
-    for (const CSettingsHive::Key& key : hive.GetKeys()) {
-        if (key.path.empty() && key.values.empty())
-            continue;
+    for (const CSettingsHive::Key& key : hive.GetNamedKeys()) {
         out += '[' + EscapeKeyPath(key.path) + "]\n";
         for (const CSettingsHive::NamedValue& named : key.values) {
             out += named.name.empty() ? std::string("@") : Quote(named.name);

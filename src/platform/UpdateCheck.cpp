@@ -159,8 +159,8 @@ bool CUpdateCheck::StartPendingPackage()
         return false;
     }
     const std::string digest = ReadProductRegistryString(m_store, kUpdates, "PatchDigest", {});
-    if (digest.empty() || CUpdateLoader::PackageDigest(package) != digest) {
-        AfxMessageBox("Unable to apply update - Patch file has been changed since it was downloaded");
+    if (!CUpdateLoader::IsPackageUnchanged(package, digest)) {
+        AfxMessageBox(CUpdateLoader::kChangedPackageMessage);
         SetStatus(kNothingPending);
         return false;
     }

@@ -14,13 +14,14 @@
 #include <QNetworkRequest>
 #include <QTimer>
 
+#include <chrono>
 #include <charconv>
 #include <utility>
 
 namespace {
 
-constexpr int kConnectTimeoutMs = 60000;
-constexpr int kTransferTimeoutMs = 10000;
+constexpr std::chrono::milliseconds kConnectTimeout(60000);
+constexpr std::chrono::milliseconds kTransferTimeout(10000);
 constexpr size_t kMaxLengthDigits = 16;
 
 bool AskProxyPassword(const QString& proxy, QString& user, QString& password)
@@ -33,6 +34,12 @@ bool AskProxyPassword(const QString& proxy, QString& user, QString& password)
         return false;
     password = QInputDialog::getText(nullptr, title, QStringLiteral("Password:"), QLineEdit::Password, {}, &ok);
     return ok;
+}
+
+std::chrono::milliseconds& CurrentTransferTimeout()
+{
+    static std::chrono::milliseconds timeout = kTransferTimeout;
+    return timeout;
 }
 
 CUpdateConnection::ProxyPrompt& CurrentPrompt()
@@ -103,6 +110,11 @@ CUpdateConnection::ProxyPrompt CUpdateConnection::SetProxyPrompt(ProxyPrompt pro
     return std::exchange(CurrentPrompt(), std::move(prompt));
 }
 
+std::chrono::milliseconds CUpdateConnection::SetTransferTimeout(std::chrono::milliseconds timeout)
+{
+    return std::exchange(CurrentTransferTimeout(), timeout);
+}
+
 bool CUpdateConnection::IsLoopback(const QUrl& url)
 {
     return url.host() == QLatin1String("localhost") || QHostAddress(url.host()).isLoopback();
@@ -162,7 +174,7 @@ CUpdateConnection::Answer CUpdateConnection::Get(const QUrl& url, bool reload, b
                          QString user, password;
                          const bool given = CurrentPrompt()(proxy.hostName(), user, password);
                          cursor.Show();
-                         timeout.start(kTransferTimeoutMs);
+                         timeout.start(CurrentTransferTimeout());
                          if (!given)
                              return;
                          authenticator->setUser(user);
@@ -182,7 +194,7 @@ CUpdateConnection::Answer CUpdateConnection::Get(const QUrl& url, bool reload, b
     QObject::connect(&timeout, &QTimer::timeout, reply, &QNetworkReply::abort);
     // The minute is for reaching the server; once the request is out, each
     // wait for the answer or a further piece of it lasts ten seconds at most.
-    QObject::connect(reply, &QNetworkReply::requestSent, [&] { timeout.start(kTransferTimeoutMs); });
+    QObject::connect(reply, &QNetworkReply::requestSent, [&] { timeout.start(CurrentTransferTimeout()); });
     bool reading = false;
     bool stopped = false;
     QUrl hop = url;
@@ -199,7 +211,7 @@ CUpdateConnection::Answer CUpdateConnection::Get(const QUrl& url, bool reload, b
         if (reading || stopped)
             return;
         answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        timeout.start(kTransferTimeoutMs);
+        timeout.start(CurrentTransferTimeout());
         if (IsRedirect(*reply, answer.status))
             return;
         answer.contentType = reply->rawHeader("Content-Type").toStdString();
@@ -221,11 +233,11 @@ CUpdateConnection::Answer CUpdateConnection::Get(const QUrl& url, bool reload, b
         }
     };
     QObject::connect(reply, &QNetworkReply::readyRead, [&] {
-        timeout.start(kTransferTimeoutMs);
+        timeout.start(CurrentTransferTimeout());
         readBody();
     });
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    timeout.start(kConnectTimeoutMs);
+    timeout.start(kConnectTimeout);
     if (!reply->isFinished())
         loop.exec(pumpUserInput ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
     readBody();

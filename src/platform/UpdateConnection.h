@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <QUrl>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -45,6 +46,9 @@ public:
 
     // Installs the password prompt and returns the one it replaces.
     static ProxyPrompt SetProxyPrompt(ProxyPrompt prompt);
+    // Sets the longest wait for each piece after the request is out (ten
+    // seconds unless set) and returns the one it replaces.
+    static std::chrono::milliseconds SetTransferTimeout(std::chrono::milliseconds timeout);
 
 private:
     static bool IsLoopback(const QUrl& url);

@@ -34,6 +34,14 @@ std::string CUpdateLoader::PackageDigest(const std::string& packagePath)
     return hash.result().toHex().toStdString();
 }
 
+bool CUpdateLoader::IsPackageUnchanged(const std::string& packagePath, const std::string& digest, int64_t size)
+{
+    std::error_code error;
+    if (size >= 0 && std::filesystem::file_size(packagePath, error) != static_cast<uintmax_t>(size))
+        return false;
+    return !error && !digest.empty() && PackageDigest(packagePath) == digest;
+}
+
 int CUpdateLoader::Start(const CUpdateProgram& program, const std::string& packagePath)
 {
     std::vector<std::string> arguments = {LoaderPath(program.programFolder), std::to_string(getpid()),

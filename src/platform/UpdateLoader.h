@@ -7,6 +7,7 @@
 
 #include "platform/UpdateProgram.h"
 
+#include <cstdint>
 #include <string>
 
 class CUpdateLoader {
@@ -14,11 +15,17 @@ public:
     // 0 when the loader started, else the system's error number.
     static int Start(const CUpdateProgram& program, const std::string& packagePath);
     static std::string LoaderPath(const std::string& programFolder);
-    // The SHA-256 of a package file in hex; empty when it cannot be read. A
-    // package that waits for the next start is checked against the digest
-    // taken when the user chose to install it, so a file changed meanwhile
-    // never reaches the loader.
+    static constexpr const char* kChangedPackageMessage =
+        "Unable to apply update - Patch file has been changed since it was downloaded";
+
+    // The SHA-256 of a package file in hex; empty when it cannot be read.
     static std::string PackageDigest(const std::string& packagePath);
+    // Whether the file still holds what was downloaded: the digest taken of
+    // the bytes as they arrived and, when known (not negative), their count.
+    // Checked before a package is recorded for the next start, before the
+    // loader is started and again at that start, so a file changed meanwhile
+    // never reaches the loader.
+    static bool IsPackageUnchanged(const std::string& packagePath, const std::string& digest, int64_t size = -1);
     // The folder that downloaded packages wait in.
     static std::string UpdatesFolder(const std::string& programFolder);
 };

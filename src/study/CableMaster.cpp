@@ -50,6 +50,7 @@ void CCableMaster::Load(CFile& file)
 {
     CArchive ar(&file, CArchive::load);
     Serialize(ar);
+    ar.RequireEnd();
     ar.Close();
 }
 

@@ -1,6 +1,8 @@
 #include "study/DeviceInstance.h"
 
+#include "formula/FormulaExpression.h"
 #include "framework/Archive.h"
+#include "framework/Numeric.h"
 #include "library/BreakerDeviceHeader.h"
 #include "library/Device.h"
 #include "library/FormulaList.h"
@@ -89,6 +91,44 @@ void CDeviceInstance::BuildVariables()
     });
     AddVariable(m_Variables, "ID", m_FamilyEntry.m_nId);
     AddVariable(m_Variables, "V", m_dVoltage);
+    StartKeypadValues();
+}
+
+// What the settings form shows when it first opens the device, so that the
+// device grades, draws and goes back to Dravelink with those values before
+// the form has ever shown it. Entries are taken in order: a selection formula
+// sees the values of the entries before it.
+void CDeviceInstance::StartKeypadValues()
+{
+    std::shared_ptr<CKeypad> keypad = FindKeypad();
+    if (!keypad)
+        return;
+    for (size_t row = 0; row < keypad->m_entries.size(); ++row) {
+        const CKeypadEntry& entry = keypad->m_entries[row];
+        std::shared_ptr<CVariable> value = GetKeypadValue(row);
+        std::shared_ptr<CVariable> position = GetKeypadPosition(row);
+        size_t dataset = StartDataset(entry);
+        size_t count = entry.CountPermittedValues(dataset);
+        if (!value || !position || count == 0)
+            continue;
+        auto at = static_cast<size_t>(std::clamp<int64_t>(SaturatingToInt32(position->m_dValue), 0,
+                                                          static_cast<int64_t>(count - 1)));
+        if (std::optional<CKeypadEntry::PermittedValue> permitted = entry.GetPermittedValue(dataset, at))
+            value->m_dValue = permitted->value;
+    }
+}
+
+// The dataset the entry's selection formula chooses; the first one when it
+// has none, fails, or names no dataset. Failures are the form's to report.
+size_t CDeviceInstance::StartDataset(const CKeypadEntry& entry) const
+{
+    if (entry.m_strSelectionFormula.empty())
+        return 0;
+    CFormulaExpression expression(CFormulaExpression::kQuiet, "");
+    int chosen = 0;
+    if (!expression.SetFormula(entry.m_strSelectionFormula, &m_Variables) || !expression.EvaluateInteger(chosen))
+        return 0;
+    return entry.ChooseDataset(chosen) == CKeypadEntry::DatasetChoice::select ? static_cast<size_t>(chosen) : 0;
 }
 
 void CDeviceInstance::ReleaseDeviceData()

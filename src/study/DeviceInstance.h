@@ -20,6 +20,7 @@
 class CBreakerDeviceHeader;
 class CDevice;
 class CKeypad;
+class CKeypadEntry;
 class CVariable;
 
 class CDeviceInstance : public CObject {
@@ -41,7 +42,9 @@ public:
     // Appends a record read from one of the device's data files; the instance
     // becomes its holder.
     void AddDevice(std::shared_ptr<CDevice> device);
-    // Fills m_Variables from the records; run once on a newly built instance.
+    // Fills m_Variables from the records and starts every keypad value at its
+    // entry's start position; run once on a newly built instance, whichever
+    // way it was built.
     void BuildVariables();
     // Drops every record and value of the instance.
     void ReleaseDeviceData();
@@ -90,6 +93,8 @@ public:
     int32_t m_nDravelinkId = -1;
 
 private:
+    void StartKeypadValues();
+    size_t StartDataset(const CKeypadEntry& entry) const;
     // Every object of every device record, records in order.
     void ForEachRecordObject(const std::function<void(const CObArray::Element&)>& visit) const;
 };

@@ -13,6 +13,7 @@ namespace {
 
 constexpr const char* kWizardFile = "Pickwend\\wizard";
 constexpr const char* kWizardExtension = ".so";
+constexpr const char* kWizardPictureExtension = ".bmp";
 
 bool HasTimeSetting(const CDeviceInstance& device)
 {
@@ -88,6 +89,8 @@ int CDeviceLoader::ReplaceDevice(const CFamilyEntry& entry, const std::string& f
         m_document.UpdateAllViews(nullptr);
     }
     instance->BuildVariables();
+    // The record in Dravelink is the device's, whatever it is built from.
+    instance->m_nDravelinkId = old->m_nDravelinkId;
     m_document.m_items.SetAt(static_cast<size_t>(index), instance);
     old->ReleaseDeviceData();
     m_document.m_nSelected = index;
@@ -125,6 +128,11 @@ int CDeviceLoader::PlaceAfter(const CFamilyEntry& entry, const std::string& fami
 std::string CDeviceLoader::WizardPath(const std::string& libraryFolder, const std::string& manufacturerFolder)
 {
     return ResolveLibraryPath(libraryFolder, manufacturerFolder + "\\" + kWizardFile, kWizardExtension);
+}
+
+std::string CDeviceLoader::WizardPicturePath(const std::string& libraryFolder, const std::string& manufacturerFolder)
+{
+    return ResolveLibraryPath(libraryFolder, manufacturerFolder + "\\" + kWizardFile, kWizardPictureExtension);
 }
 
 std::string CDeviceLoader::FamilyNameFromWizardResult(const std::string& result)

@@ -39,6 +39,8 @@ public:
     // Where the manufacturer's wizard plug-in is, inside the library folder;
     // throws as ResolveLibraryPath does.
     static std::string WizardPath(const std::string& libraryFolder, const std::string& manufacturerFolder);
+    // Where the picture of its button is, beside the plug-in.
+    static std::string WizardPicturePath(const std::string& libraryFolder, const std::string& manufacturerFolder);
 
     // The family's name: what follows the last "\" of a wizard's result.
     static std::string FamilyNameFromWizardResult(const std::string& result);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -52,15 +53,15 @@ std::vector<std::string> SplitRelativeName(std::string_view name)
 }
 
 // The entry of folder spelled like part: the exact spelling when it exists,
-// else the first that differs only in case, else part itself. Names copied
-// from Windows arrive in UTF-8, while part is in the program's code page, so
-// either spelling is taken.
-std::string MatchEntry(const fs::path& folder, const std::string& part)
+// else the first that differs only in case; none when there is no such entry.
+// Names copied from Windows arrive in UTF-8, while part is in the program's
+// code page, so either spelling is taken.
+std::optional<std::string> MatchEntry(const std::string& folder, const std::string& part)
 {
     const std::string copied = Windows1252ToUtf8(part);
     std::error_code error;
     for (const std::string* spelling : {&part, &copied}) {
-        if (fs::exists(folder / *spelling, error))
+        if (fs::exists(fs::path(folder) / *spelling, error))
             return *spelling;
     }
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
@@ -68,7 +69,14 @@ std::string MatchEntry(const fs::path& folder, const std::string& part)
         if (EqualsNoCase(entry, part) || EqualsNoCase(entry, copied))
             return entry;
     }
-    return part;
+    return std::nullopt;
+}
+
+void AppendPart(std::string& path, const std::string& part)
+{
+    if (!path.empty() && path.back() != '/')
+        path += '/';
+    path += part;
 }
 
 bool LiesUnder(const fs::path& path, const fs::path& folder)
@@ -84,20 +92,31 @@ fs::path WithoutTrailingSeparator(fs::path folder)
 
 } // namespace
 
+// The name is refused before any look at the disk when it is longer than a
+// path may be or deeper than a library goes, and once a folder is missing the
+// rest is kept as written: each part costs one look at one folder.
 std::string ResolveLibraryPath(const std::string& libraryFolder, std::string_view name, std::string_view extension)
 {
+    if (name.size() + extension.size() > kMaxLibraryNameLength)
+        RefusePath(name);
     std::vector<std::string> parts = SplitRelativeName(name);
+    if (parts.size() > kMaxLibraryNameParts)
+        RefusePath(name);
     parts.back() += extension;
-    fs::path path = libraryFolder;
-    for (const std::string& part : parts)
-        path /= MatchEntry(path, part);
+    std::string path = libraryFolder;
+    bool onDisk = true;
+    for (const std::string& part : parts) {
+        std::optional<std::string> entry = onDisk ? MatchEntry(path, part) : std::nullopt;
+        onDisk = entry.has_value();
+        AppendPart(path, entry.value_or(part));
+    }
 
     std::error_code error;
     fs::path realFolder = WithoutTrailingSeparator(fs::weakly_canonical(libraryFolder, error));
     fs::path realPath = fs::weakly_canonical(path, error);
     if (error || !LiesUnder(realPath, realFolder))
         RefusePath(name);
-    return path.string();
+    return path;
 }
 
 std::string ResolveManufacturerPath(const std::string& libraryFolder, const std::string& manufacturer,

@@ -171,17 +171,35 @@ void EnterGenerator(const CGeneratorInstance& generator, ChainState& state)
     state.slashSuits = true;
 }
 
+bool IsUsableVoltage(double volts)
+{
+    return volts > 0.0 && std::isfinite(volts);
+}
+
+// Its fault currents are expressed at its primary: they follow the voltage
+// that now reaches it. Currents held for no usable primary voltage cannot be
+// scaled, only worked out afresh.
+void CarryTransformerTo(CTransformerInstance& transformer, double volts)
+{
+    double previous = transformer.m_dPrimaryVoltage;
+    transformer.m_dPrimaryVoltage = volts;
+    transformer.CalcRatedPrimary();
+    if (!IsUsableVoltage(previous)) {
+        transformer.CalcFaultCurrents();
+        return;
+    }
+    double ratio = previous / volts;
+    transformer.m_dThroughFault *= ratio;
+    transformer.m_dEarthFault *= ratio;
+}
+
 void EnterTransformer(CTransformerInstance& transformer, ChainState& state)
 {
-    // Its fault currents are expressed at its primary: carry them to the
-    // voltage that now reaches it.
-    if (state.voltage != 0.0) {
-        double ratio = transformer.m_dPrimaryVoltage / state.voltage;
-        transformer.m_dThroughFault *= ratio;
-        transformer.m_dEarthFault *= ratio;
-    }
-    transformer.m_dPrimaryVoltage = state.voltage;
-    transformer.CalcRatedPrimary();
+    // A voltage that is none (0 V, negative, no number) leaves the
+    // transformer as it is: the primary voltage written here scales every
+    // later walk's currents.
+    if (IsUsableVoltage(state.voltage))
+        CarryTransformerTo(transformer, state.voltage);
     state.voltage = state.lineVoltage = transformer.m_dSecondaryVoltage;
     int32_t code = GetConnectionKind(transformer.m_nWinding);
     state.tapped = CodeIsOneOf(code, {6, 10, 14});
@@ -752,4 +770,5 @@ void CMainDoc::SanitiseLoadedIndices()
     // The settings form and the graph index the items with the selection.
     if (!GetDeviceAt(m_nSelected))
         m_nSelected = -1;
+    m_nGraphMode = std::clamp(m_nGraphMode, kNormalGraph, kHighestGraphMode);
 }

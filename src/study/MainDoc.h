@@ -33,6 +33,9 @@ public:
     // Analysis types.
     static constexpr int32_t kOvercurrent = 1;
     static constexpr int32_t kEarthFault = 2;
+    // Graph modes: normal, then expanded to fit, zoomed by 1.5 and by 3.
+    static constexpr int32_t kNormalGraph = 0;
+    static constexpr int32_t kHighestGraphMode = 3;
     // What GetCurveParameters finds.
     static constexpr int kNoTimeSetting = 0;
     static constexpr int kOvercurrentTimes = 1;

@@ -25,14 +25,19 @@ bool IsNetworkItem(const CObject* item)
         || dynamic_cast<const CBusbarInstance*>(item) || dynamic_cast<const CNodeInstance*>(item);
 }
 
-// Every object an item holds, with the item it was first met in.
+// Every object an item holds, with the item it was first met in. A file may
+// name one object many times over, so each is looked into once only: arrays
+// that each hold the one before twice would otherwise take 2^depth steps.
 class ReachableObjects {
 public:
-    // False when the object already belongs to another item.
-    bool Claim(const CObject* object, size_t item)
+    enum class Claim { kNew, kSeen, kTaken };
+
+    Claim ClaimObject(const CObject* object, size_t item)
     {
         auto [it, inserted] = m_owner.emplace(object, item);
-        return inserted || it->second == item;
+        if (inserted)
+            return Claim::kNew;
+        return it->second == item ? Claim::kSeen : Claim::kTaken;
     }
 
     bool ClaimCollection(const CObArray& collection, size_t item)
@@ -46,8 +51,9 @@ public:
 
     bool ClaimTree(const CObject* object, size_t item)
     {
-        if (!Claim(object, item))
-            return false;
+        Claim claim = ClaimObject(object, item);
+        if (claim != Claim::kNew)
+            return claim == Claim::kSeen;
         if (auto* nested = dynamic_cast<const CObArray*>(object))
             return ClaimCollection(*nested, item);
         if (auto* device = dynamic_cast<const CDevice*>(object))
@@ -98,7 +104,7 @@ bool IsWellFormedItemArray(const CObArray& items)
     ReachableObjects reachable;
     for (size_t i = 0; i < items.GetSize(); ++i) {
         const CObject* item = items.GetAt(i).get();
-        if (!IsNetworkItem(item) || !reachable.Claim(item, i))
+        if (!IsNetworkItem(item) || reachable.ClaimObject(item, i) != ReachableObjects::Claim::kNew)
             return false;
         auto* device = dynamic_cast<const CDeviceInstance*>(item);
         if (!device)

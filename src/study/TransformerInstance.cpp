@@ -50,10 +50,13 @@ double CTransformerInstance::EarthFaultFor(int32_t windingKind, double threePhas
 void CTransformerInstance::CalcFaultCurrents()
 {
     double impedance = m_dPrimaryVoltage * m_dPrimaryVoltage * (m_dImpedance * 0.01) / m_dRating;
-    if (!(impedance > 0.0) || !std::isfinite(impedance))
-        return;
-    m_dThroughFault = m_dPrimaryVoltage / (kSqrt3 * impedance);
-    m_dEarthFault = EarthFaultFor(GetConnectionKind(m_nWinding), m_dThroughFault);
+    double throughFault = m_dPrimaryVoltage / (kSqrt3 * impedance);
+    // Without an impedance, a rating or a voltage the currents are unknown:
+    // 0, never the figures of some earlier transformer.
+    if (!(throughFault > 0.0) || !std::isfinite(throughFault))
+        throughFault = 0.0;
+    m_dThroughFault = throughFault;
+    m_dEarthFault = EarthFaultFor(GetConnectionKind(m_nWinding), throughFault);
 }
 
 void CTransformerInstance::CalcRatedPrimary()

@@ -20,9 +20,10 @@ public:
     void Serialize(CArchive& ar) override;
 
     // Recomputes the through fault and earth-fault currents from the primary
-    // voltage, rating, impedance and winding code. Values that would need a
-    // zero or non-finite impedance keep what they were.
+    // voltage, rating, impedance and winding code. Where these give no
+    // positive finite current, both become 0: unknown.
     void CalcFaultCurrents();
+    bool HasKnownFaultCurrents() const { return m_dThroughFault > 0.0; }
     // S / (√3 × V1); the value is kept when V1 is zero.
     void CalcRatedPrimary();
     // S × 100 / (√3 × V2 × z%).

@@ -57,29 +57,43 @@ std::string EntityReplacement(const std::string& entity)
     return " ";
 }
 
-void ReplaceEntities(std::string& run)
+// From left to right: an entity runs from "&" to the next ";" with no other
+// "&" before it; a "&" that starts none is kept, and so is all text after a
+// "&" that no ";" follows. What a replacement yields is never read again.
+std::string WithEntitiesReplaced(std::string_view run)
 {
-    size_t amp = run.find('&');
-    while (amp != std::string::npos) {
-        const size_t nextAmp = run.find('&', amp + 1);
-        const size_t semicolon = run.find(';', amp + 1);
-        if (semicolon == std::string::npos)
-            return;
-        if (nextAmp < semicolon) {
-            amp = nextAmp;
+    std::string out;
+    out.reserve(run.size());
+    size_t position = 0;
+    while (position < run.size()) {
+        const size_t amp = run.find('&', position);
+        out.append(run.substr(position, amp - position));
+        if (amp == std::string_view::npos)
+            break;
+        const size_t end = run.find_first_of("&;", amp + 1);
+        if (end == std::string_view::npos) {
+            out.append(run.substr(amp));
+            break;
+        }
+        if (run[end] == '&') {
+            out.append(run.substr(amp, end - amp));
+            position = end;
             continue;
         }
-        const std::string entity = run.substr(amp, semicolon - amp + 1);
-        run = ReplaceAll(run, entity, EntityReplacement(entity));
-        amp = run.find('&', amp + 1);
+        out += EntityReplacement(std::string(run.substr(amp, end - amp + 1)));
+        position = end + 1;
     }
+    return out;
 }
 
-std::string CollapseDoubleSpaces(std::string text)
+std::string WithSpaceRunsCollapsed(std::string_view text)
 {
-    while (text.find("  ") != std::string::npos)
-        text = ReplaceAll(text, "  ", " ");
-    return text;
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text)
+        if (c != ' ' || out.empty() || out.back() != ' ')
+            out += c;
+    return out;
 }
 
 bool ParseNumber(std::string_view text, int& value)
@@ -118,10 +132,9 @@ bool DecodeHtmlEntities(std::string_view text, size_t& position, std::string& va
         position = text.size();
         return false;
     }
-    std::string run(text.substr(position, open - position));
+    const std::string_view run = text.substr(position, open - position);
     position = open;
-    ReplaceEntities(run);
-    value = Trim(run);
+    value = Trim(WithEntitiesReplaced(run));
     return true;
 }
 
@@ -206,7 +219,7 @@ bool ReadTextCell(std::string_view text, size_t& position, std::string& value)
         else if (!tag.starts_with("</"))
             return false;
     }
-    value = CollapseDoubleSpaces(std::move(value));
+    value = WithSpaceRunsCollapsed(value);
     return true;
 }
 

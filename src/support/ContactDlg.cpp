@@ -7,6 +7,7 @@
 #include "support/MailCall.h"
 #include "support/SupportAddresses.h"
 #include "support/SupportTicketDlg.h"
+#include "views/QtText.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -43,7 +44,7 @@ CTransparentBitmapButton* AddPictureButton(QGridLayout& grid, int row, int id, Q
 
 QLabel* AddStatic(int id)
 {
-    auto* label = CControlId::Set(new QLabel, id);
+    auto* label = CControlId::Set(NewPlainLabel(), id);
     label->setWordWrap(true);
     return label;
 }

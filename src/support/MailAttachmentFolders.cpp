@@ -1,5 +1,7 @@
 #include "support/MailAttachmentFolders.h"
 
+#include "framework/ProcessState.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -7,11 +9,9 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <cerrno>
 #include <memory>
 #include <vector>
 
-#include <signal.h>
 #include <unistd.h>
 
 namespace {
@@ -29,11 +29,6 @@ std::vector<std::unique_ptr<QTemporaryDir>>& Folders()
 QString NameStart(const std::string& prefix)
 {
     return QString::fromStdString(prefix) + "-";
-}
-
-bool IsRunning(qint64 processId)
-{
-    return processId > 0 && (kill(static_cast<pid_t>(processId), 0) == 0 || errno == EPERM);
 }
 
 bool IsPrivateFolderOfThisUser(const QFileInfo& info)
@@ -75,7 +70,7 @@ void CMailAttachmentFolders::RemoveStale(const std::string& prefix)
                                                                                 QDir::System | QDir::NoDotAndDotDot);
     for (const QFileInfo& entry : entries) {
         const QRegularExpressionMatch match = ownName.match(entry.fileName());
-        if (!match.hasMatch() || IsRunning(match.captured(1).toLongLong()) || !IsPrivateFolderOfThisUser(entry))
+        if (!match.hasMatch() || IsProcessRunning(match.captured(1).toLongLong()) || !IsPrivateFolderOfThisUser(entry))
             continue;
         QDir(entry.filePath()).removeRecursively();
     }

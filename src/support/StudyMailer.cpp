@@ -11,6 +11,7 @@
 #include <QDialog>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <vector>
 
@@ -46,13 +47,27 @@ CStudyMailer::CStudyMailer(CSupportServices services, QWidget* owner) : m_servic
 {
 }
 
+// Some mail programs paste the attachment's path into a command line, so its
+// name keeps only characters that no shell or mail program reads as syntax,
+// and no more of them than a file name may hold.
 std::string CStudyMailer::AttachmentName(const std::string& title)
 {
     std::string name = title;
-    std::replace(name.begin(), name.end(), '/', '_');
+    std::replace_if(name.begin(), name.end(), [](char c) { return !IsPlainNameCharacter(c); }, '_');
     if (std::all_of(name.begin(), name.end(), [](char c) { return c == '.'; }))
         name = kDocumentTypeName;
-    return name.find('.') == std::string::npos ? name + kStudyExtension : name;
+    name.resize(std::min(name.size(), kMaxFileName));
+    if (name.find('.') != std::string::npos)
+        return name;
+    const std::string extension = kStudyExtension;
+    name.resize(std::min(name.size(), kMaxFileName - extension.size()));
+    return name + extension;
+}
+
+bool CStudyMailer::IsPlainNameCharacter(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == ' ' || c == '.' ||
+           c == '_' || c == '-';
 }
 
 bool CStudyMailer::SendStudyByMail(CMainDoc& document, bool toSupport)
@@ -96,13 +111,23 @@ bool CStudyMailer::SendStudyByMail(CMainDoc& document, bool toSupport)
 
 // The copy is written as a save writes the study, which marks it saved and
 // dates it; the study itself has not been saved, so both are put back.
+// The copy is written as a save writes the study, but leaves the study's
+// modified flag and dates as they were, since the study itself is not saved.
+// Its failure is told once, by the caller, without the hidden folder's path.
 bool CStudyMailer::SaveCopy(CMainDoc& document, const std::string& path) const
 {
-    const bool modified = document.IsModified();
     const COleDateTime created = document.m_dtCreated;
     const COleDateTime saved = document.m_dtSaved;
-    const bool written = document.OnSaveDocument(path);
-    document.SetModifiedFlag(modified);
+    bool written = true;
+    try {
+        // The safe save's temporary would not fit beside a name as long as
+        // a file name may be, so the copy is written short and renamed.
+        const std::string shortPath = path.substr(0, path.rfind('/') + 1) + kDocumentTypeName;
+        document.WriteToFile(shortPath);
+        std::filesystem::rename(shortPath, path);
+    } catch (const std::exception&) {
+        written = false;
+    }
     document.m_dtCreated = created;
     document.m_dtSaved = saved;
     return written;

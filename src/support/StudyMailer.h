@@ -6,6 +6,7 @@
 
 #include "support/SupportServices.h"
 
+#include <cstddef>
 #include <string>
 
 class CMainDoc;
@@ -16,6 +17,8 @@ public:
     static constexpr const char* kDocumentTypeName = "Study";
     static constexpr const char* kStudyExtension = ".svs";
     static constexpr const char* kSystemInfoName = "SystemInfo.txt";
+    // The longest file name the file system takes, in bytes.
+    static constexpr size_t kMaxFileName = 255;
 
     CStudyMailer(CSupportServices services, QWidget* owner);
 
@@ -27,6 +30,7 @@ public:
     static std::string AttachmentName(const std::string& title);
 
 private:
+    static bool IsPlainNameCharacter(char c);
     bool SaveCopy(CMainDoc& document, const std::string& path) const;
     std::string WriteSystemInfo() const;
 

@@ -19,5 +19,6 @@ std::string ReadAddress(const CSettingsStore* settings, const char* name, const 
 
 CSupportAddresses CSupportAddresses::Read(const CSettingsStore* settings)
 {
-    return {ReadAddress(settings, kMailValue, kDefaultMail), ReadAddress(settings, kPageValue, kDefaultPage)};
+    return {ReadAddress(settings, kMailValue, kDefaultMail), ReadAddress(settings, kPageValue, kDefaultPage),
+            ReadAddress(settings, kSiteValue, kDefaultSite)};
 }

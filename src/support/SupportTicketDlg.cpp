@@ -27,7 +27,7 @@ constexpr long kLowestTicket = 60700;
 
 void AddText(QFormLayout& form, const char* text)
 {
-    auto* label = new QLabel(QString::fromLatin1(text));
+    auto* label = NewPlainLabel(QString::fromLatin1(text));
     label->setWordWrap(true);
     form.addRow(label);
 }

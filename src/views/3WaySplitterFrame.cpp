@@ -1,6 +1,7 @@
 #include "views/3WaySplitterFrame.h"
 
 #include "study/AdjustSettingsMode.h"
+#include "study/CommandIds.h"
 #include "study/MainDoc.h"
 #include "views/GraphView.h"
 #include "views/InfoView.h"
@@ -143,7 +144,7 @@ void C3WaySplitterFrame::OnPaneLayout(int layout)
     LayoutPanes();
     RecalcLayout();
     if (IsActiveFrame())
-        m_host.EnableCommand(kFilePrint, OnUpdateFilePrint());
+        m_host.EnableCommand(cmd::kFilePrint, OnUpdateFilePrint());
 }
 
 void C3WaySplitterFrame::ActivateFrame(int showCommand)
@@ -178,7 +179,7 @@ void C3WaySplitterFrame::OnMDIActivate(bool activated)
         m_doc.SelectCurrentDevice();
         m_doc.FillAnalysisTypeCombo();
         m_host.MirrorCombos(m_doc.GetCombos());
-        m_host.EnableCommand(kFilePrint, OnUpdateFilePrint());
+        m_host.EnableCommand(cmd::kFilePrint, OnUpdateFilePrint());
         return;
     }
     // Whether another study window takes over is known only once the

@@ -28,7 +28,6 @@ public:
     static constexpr int kShowNormal = 1;
     static constexpr int kShowMinimised = 2;
     static constexpr int kShowMaximised = 3;
-    static constexpr int kFilePrint = 57607;
     static constexpr int kKeypadColumn = 152;
     static constexpr int kInformationRow = 75;
 

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -44,23 +45,24 @@ double CGraphAnnotations::VoltageBase() const
 void CGraphAnnotations::DrawTransformerMarkers(CDC& dc, const CTransformerInstance& t, CTopMarkers& markers) const
 {
     double ratio = t.m_dPrimaryVoltage / VoltageBase();
+    // Unknown fault currents are marked nowhere; the rated current still is.
+    bool faultsKnown = t.HasKnownFaultCurrents();
     if (m_doc.m_nAnalysisType == CMainDoc::kEarthFault) {
-        if (m_doc.m_bShowMaxLV1phEarthFault && !BlocksEarthFault(t.m_nWinding))
+        if (m_doc.m_bShowMaxLV1phEarthFault && faultsKnown && !BlocksEarthFault(t.m_nWinding))
             markers.Add(dc, m_layout, "1ph EF", Amperes(t.m_dEarthFault), t.m_dEarthFault * ratio);
         return;
     }
-    if (m_doc.m_bShowMaxLV3phFault)
+    if (m_doc.m_bShowMaxLV3phFault && faultsKnown)
         markers.Add(dc, m_layout, "3ph", Amperes(t.m_dThroughFault), t.m_dThroughFault * ratio);
     if (m_doc.m_bShowRatedPrimary)
         markers.Add(dc, m_layout, "Primary", Amperes(t.m_dRatedPrimary), t.m_dRatedPrimary * ratio);
-    if (m_doc.m_bShowDamagePoint) {
-        int x = m_layout.CurrentToX(t.m_dThroughFault * ratio);
-        int y = m_layout.TimeToY(t.m_dDamageTime);
-        int c = static_cast<int>(10 * AnnotationDpi(dc));
+    const double damageCurrent = t.m_dThroughFault * ratio;
+    if (m_doc.m_bShowDamagePoint && faultsKnown && std::isfinite(damageCurrent) && std::isfinite(t.m_dDamageTime)) {
+        CPoint corner{m_layout.CurrentToX(damageCurrent), m_layout.TimeToY(t.m_dDamageTime)};
         dc.SetClipRect(m_layout.PlotRect());
         Pen previousPen = dc.SelectPen(Pen{PenStyle::Solid, 1, kBlack, true, false});
         Brush previousBrush = dc.SelectBrush(Brush{false, kBlack});
-        dc.Polygon({{x, y}, {x + c, y}, {x, y - c}});
+        dc.Polygon(CornerMarker(corner, static_cast<int>(10 * AnnotationDpi(dc))));
         dc.SelectPen(previousPen);
         dc.SelectBrush(previousBrush);
         dc.ClearClip();

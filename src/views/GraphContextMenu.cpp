@@ -1,5 +1,6 @@
 #include "views/GraphContextMenu.h"
 
+#include "study/CommandIds.h"
 #include "study/DeviceInstance.h"
 #include "study/GeneratorInstance.h"
 #include "study/MainDoc.h"
@@ -15,18 +16,18 @@ using Entry = CGraphContextMenu::Entry;
 using Menu = CGraphContextMenu::Menu;
 
 const Entry kSeparator{};
-const Entry kDelete{CGraphContextMenu::kDelete, "Delete"};
-const Entry kModify{CGraphContextMenu::kModify, "Modify"};
-const Entry kReplace{CGraphContextMenu::kReplace, "Replace"};
-const Entry kRename{CGraphContextMenu::kRename, "Rename"};
-const Entry kDefaultSettings{CGraphContextMenu::kDefaultSettings, "Default Settings"};
-const Entry kLastSavedSettings{CGraphContextMenu::kLastSavedSettings, "Last Saved Settings"};
-const Entry kAddGenericBreaker{CGraphContextMenu::kAddGenericBreaker, "Add Generic Breaker"};
-const Entry kAddDevice{CGraphContextMenu::kAddDevice, "Add Device"};
-const Entry kAddMotor{CGraphContextMenu::kAddMotor, "Add Motor"};
-const Entry kAddTransformer{CGraphContextMenu::kAddTransformer, "Add Transformer"};
-const Entry kReplaceWithGenerator{CGraphContextMenu::kReplace, "Replace with Generator"};
-const Entry kReplaceWithSource{CGraphContextMenu::kReplace, "Replace with Source"};
+const Entry kDelete{cmd::kItemDelete, "Delete"};
+const Entry kModify{cmd::kItemModify, "Modify"};
+const Entry kReplace{cmd::kItemReplace, "Replace"};
+const Entry kRename{cmd::kItemRename, "Rename"};
+const Entry kDefaultSettings{cmd::kItemDefaultSettings, "Default Settings"};
+const Entry kLastSavedSettings{cmd::kItemLastSavedSettings, "Last Saved Settings"};
+const Entry kAddGenericBreaker{cmd::kItemAddGenericBreaker, "Add Generic Breaker"};
+const Entry kAddDevice{cmd::kItemAddDevice, "Add Device"};
+const Entry kAddMotor{cmd::kItemAddMotor, "Add Motor"};
+const Entry kAddTransformer{cmd::kItemAddTransformer, "Add Transformer"};
+const Entry kReplaceWithGenerator{cmd::kItemReplace, "Replace with Generator"};
+const Entry kReplaceWithSource{cmd::kItemReplace, "Replace with Source"};
 
 std::optional<Menu> MenuOfItem(const CObject* item)
 {
@@ -95,11 +96,11 @@ std::optional<CGraphContextMenu::Menu> CGraphContextMenu::MenuFor(const CMainDoc
         return std::nullopt;
     // Settings are read back from the study's own file.
     if (doc.GetPathName().empty())
-        Disable(*menu, kLastSavedSettings);
+        Disable(*menu, cmd::kItemLastSavedSettings);
     // A study has one motor, at the end of the chain.
     const bool lastRow = static_cast<size_t>(row) + 1 == doc.m_items.GetSize();
     if (doc.CountMotors() != 0 || !lastRow)
-        Disable(*menu, kAddMotor);
+        Disable(*menu, cmd::kItemAddMotor);
     return menu;
 }
 

@@ -13,18 +13,6 @@ class QWidget;
 
 class CGraphContextMenu {
 public:
-    // The commands the entries carry out on the row's item.
-    static constexpr int kDelete = 32773;
-    static constexpr int kReplace = 32820;
-    static constexpr int kRename = 32821;
-    static constexpr int kAddDevice = 32823;
-    static constexpr int kModify = 32824;
-    static constexpr int kAddTransformer = 32839;
-    static constexpr int kAddMotor = 32885;
-    static constexpr int kAddGenericBreaker = 32886;
-    static constexpr int kDefaultSettings = 32887;
-    static constexpr int kLastSavedSettings = 32888;
-
     struct Entry {
         int id = 0; // 0: a separator
         std::string text;

@@ -51,6 +51,11 @@ int OffsetPixelBack(int base, double offset)
     return ClampToInt(static_cast<int64_t>(base) - TruncatedOffset(offset));
 }
 
+std::vector<CPoint> CornerMarker(CPoint corner, int size)
+{
+    return {corner, {OffsetPixel(corner.x, size), corner.y}, {corner.x, OffsetPixelBack(corner.y, std::abs(size))}};
+}
+
 void CGraphLayout::ChooseDecades(bool printing, const AxisSettings& settings)
 {
     bool earthFault = settings.analysisType == 2;

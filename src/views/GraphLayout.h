@@ -5,6 +5,8 @@
 
 #include "views/DC.h"
 
+#include <vector>
+
 // The document's axis settings that the layout reads and corrects.
 struct AxisSettings {
     int analysisType = 1; // 1 overcurrent, 2 earth fault
@@ -58,3 +60,9 @@ private:
 // undefined.
 int OffsetPixel(int base, double offset);
 int OffsetPixelBack(int base, double offset);
+
+// The filled triangle that marks a point of the graph: its right angle at
+// corner, one leg of |size| pixels upward and one sideways, to the right for
+// a positive size and to the left for a negative one. Saturated like the
+// offsets, so a corner at the far edge of the int range cannot overflow.
+std::vector<CPoint> CornerMarker(CPoint corner, int size);

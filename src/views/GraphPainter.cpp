@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr double kTopCurrent = 1000000.0;
 constexpr Colour kModalTint{255, 255, 240};
 
 struct ClipNames {

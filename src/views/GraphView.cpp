@@ -14,13 +14,13 @@
 #include "views/StudyList.h"
 #include "views/StudyListDrag.h"
 
+#include <QContextMenuEvent>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPainter>
 #include <QScrollBar>
-#include <QTimer>
 
 namespace {
 
@@ -40,6 +40,15 @@ std::optional<CGraphNavigation::Pan> PanOfKey(int key)
     default: return std::nullopt;
     }
 }
+
+bool IsContextMenuKey(const QKeyEvent& key)
+{
+    return key.key() == Qt::Key_Menu || (key.key() == Qt::Key_F10 && key.modifiers() == Qt::ShiftModifier);
+}
+
+// How far right of the plot a menu opened from the keyboard starts: inside
+// the study list, like a click on the row.
+constexpr int kRowMenuIndent = 20;
 
 } // namespace
 
@@ -91,10 +100,15 @@ void CGraphView::paintEvent(QPaintEvent*)
     if (result.failedItem >= 0) {
         auto device = std::dynamic_pointer_cast<CDeviceInstance>(m_doc.m_items.GetAt(result.failedItem));
         std::optional<FormulaFailure> failure = capture.Last();
-        QTimer::singleShot(0, this, [this, device, failure] { RemoveFailedDevice(device, failure); });
+        // A paint that comes before the removal fails on the device again.
+        m_removals.Post(device, [this, device, failure] { RemoveFailedDevice(device, failure); });
         return;
     }
-    UpdateCursorReadout(viewport()->mapFromGlobal(QCursor::pos()));
+    // Another window over the plot may have the pointer.
+    if (viewport()->underMouse())
+        UpdateCursorReadout(viewport()->mapFromGlobal(QCursor::pos()));
+    else
+        OnMouseLeave();
     UpdateCursor();
 }
 
@@ -198,6 +212,13 @@ bool CGraphView::event(QEvent* event)
     return QAbstractScrollArea::event(event);
 }
 
+bool CGraphView::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::Leave)
+        OnMouseLeave();
+    return QAbstractScrollArea::viewportEvent(event);
+}
+
 void CGraphView::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::RightButton) {
@@ -243,8 +264,20 @@ void CGraphView::mouseDoubleClickEvent(QMouseEvent* event)
 // arrows pan the graph here rather than scroll the list.
 void CGraphView::keyPressEvent(QKeyEvent* event)
 {
-    if (!OnKeyDown(event->key()))
+    if (IsContextMenuKey(*event))
+        OnContextMenuKey();
+    else if (!OnKeyDown(event->key()))
         QWidget::keyPressEvent(event);
+}
+
+// Some window systems send the menu key as a context-menu request as well as
+// a key; the key alone opens the menu, on every one of them.
+void CGraphView::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (event->reason() == QContextMenuEvent::Keyboard)
+        event->accept();
+    else
+        QAbstractScrollArea::contextMenuEvent(event);
 }
 
 void CGraphView::focusInEvent(QFocusEvent* event)
@@ -295,6 +328,14 @@ void CGraphView::OnMouseMove(CPoint p, bool leftButtonDown)
     UpdateCursor();
 }
 
+// A pointer that leaves fast sends no move outside the plot before it goes.
+void CGraphView::OnMouseLeave()
+{
+    if (m_bCursorInPlot && m_readoutSink)
+        m_readoutSink(std::string());
+    m_bCursorInPlot = false;
+}
+
 void CGraphView::OnLButtonUp()
 {
     const int dropRow = m_state.dropRow;
@@ -340,8 +381,12 @@ void CGraphView::OnRButtonDown(CPoint p)
         return;
     }
     const int row = RowFromPoint(p);
-    if (row < 0)
-        return;
+    if (row >= 0)
+        ShowRowMenu(row, p);
+}
+
+void CGraphView::ShowRowMenu(int row, CPoint p)
+{
     SetDragRows(-1, -1);
     if (m_doc.m_bLocked)
         return;
@@ -352,6 +397,18 @@ void CGraphView::OnRButtonDown(CPoint p)
     const int id = CGraphContextMenu::Track(*menu, this, viewport()->mapToGlobal(QPoint(p.x, p.y)));
     if (id != 0 && m_editCommand)
         m_editCommand(id);
+}
+
+// The menu key and Shift+F10 open the selected row's menu beside its row.
+void CGraphView::OnContextMenuKey()
+{
+    const int row = m_doc.m_nSelected;
+    if (row < 0 || static_cast<size_t>(row) >= m_doc.m_items.GetSize())
+        return;
+    const CGraphLayout& layout = m_state.layout;
+    const int rowMiddle = layout.m_nPlotTop + (row - m_state.firstRow) * CStudyList::kRowHeight +
+                          CStudyList::kRowHeight / 2;
+    ShowRowMenu(row, CPoint{layout.m_nPlotRight + kRowMenuIndent, rowMiddle});
 }
 
 bool CGraphView::OnKeyDown(int key)
@@ -404,7 +461,9 @@ int CGraphView::RowFromPoint(CPoint p) const
     return CStudyList(m_doc, m_state.layout, m_state.firstRow, m_state.colourOutput).LegendRowFromPoint(p);
 }
 
+// Only asked for: the list's scroll bar is clamped during the graph's own
+// paint, and a paint from inside a paint brings Qt down on scaled screens.
 void CGraphView::Redraw()
 {
-    viewport()->repaint();
+    viewport()->update();
 }

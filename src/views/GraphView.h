@@ -8,6 +8,7 @@
 #include "formula/FormulaReporter.h"
 #include "framework/Document.h"
 #include "views/GraphPainter.h"
+#include "views/PendingRemovals.h"
 
 #include <QAbstractScrollArea>
 
@@ -58,6 +59,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -65,14 +67,19 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
 
 private:
     void OnLButtonDown(CPoint p);
     void OnMouseMove(CPoint p, bool leftButtonDown);
+    void OnMouseLeave();
     void OnLButtonUp();
     void OnLButtonDblClk(CPoint p);
     void OnRButtonDown(CPoint p);
+    // The row's menu at p, which its chosen command then acts on.
+    void ShowRowMenu(int row, CPoint p);
+    void OnContextMenuKey();
     // True when the key was one the graph answers.
     bool OnKeyDown(int key);
     void FocusKeypad();
@@ -100,4 +107,5 @@ private:
     std::function<void(int id)> m_editCommand;
     std::function<void(double current)> m_marginCurrentCommand;
     int m_nHitItem = 0;
+    CPendingRemovals m_removals{this};
 };

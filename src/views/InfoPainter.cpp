@@ -255,6 +255,9 @@ void CInfoPainter::DrawHeader(const CObject& header, const CDevice& record, int 
     // A control unit's box keeps its full height when the input-current line is left out.
     int bottomRow = breaker ? static_cast<int>(breaker->m_capacities.size()) + 28 : 22;
     DrawPanelFrame(x0, panelWidth, bottomRow, title);
+    // A long text stops where the panel's inner boxes end rather than run
+    // under the next panel or off the sheet.
+    m_dc.SetClipRect({x0 + 10, 10, x0 + panelWidth, Row(bottomRow)});
     DrawDeviceHeader(record, x0 + 30, 2 * m_nLineHeight + 10);
     if (breaker)
         DrawBreaker(*breaker, x0, panelWidth);
@@ -262,6 +265,7 @@ void CInfoPainter::DrawHeader(const CObject& header, const CDevice& record, int 
         DrawControlUnit(*control, x0, panelWidth);
     else if (sensor)
         DrawSensor(*sensor, x0, panelWidth);
+    m_dc.ClearClip();
 }
 
 void CInfoPainter::DrawPanels(const CDeviceInstance& device, const InfoSheetLayout& layout)

@@ -1,13 +1,14 @@
 #include "views/InfoView.h"
 
 #include "framework/Exception.h"
+#include "platform/LibraryImage.h"
 #include "study/DeviceInstance.h"
 #include "study/LibraryPath.h"
 #include "study/MainDoc.h"
 #include "views/PainterDC.h"
 
 #include <QFile>
-#include <QImageReader>
+#include <QFileInfo>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -46,26 +47,30 @@ void CInfoView::OnUpdate(CDocument&, View*, intptr_t, CObject*)
 
 QImage CInfoView::LoadDeviceImage(const std::string& path)
 {
-    QImageReader reader(QFile::decodeName(QByteArray::fromStdString(path)));
-    reader.setDecideFormatFromContent(true);
-    QByteArray format = reader.format();
-    if (format != "bmp" && format != "png")
-        return {};
-    return reader.read();
+    return CLibraryImage::Read(path, QSize(kLargestPictureSide, kLargestPictureSide));
 }
 
 // Pictures are named by records that travel inside study files, so only a
-// file in the manufacturer's "Image" folder of the library is read.
-QImage CInfoView::LoadPicture(const InfoSheetLayout& layout) const
+// file in the manufacturer's "Image" folder of the library is read. A paint
+// comes often, so the picture is read once and again only when its file
+// changes.
+QImage CInfoView::LoadPicture(const InfoSheetLayout& layout)
 {
     if (layout.pictureFile.empty())
         return {};
+    std::string path;
     try {
-        return LoadDeviceImage(
-            ResolveManufacturerPath(m_strLibraryFolder, layout.pictureManufacturer, "Image", layout.pictureFile));
+        path = ResolveManufacturerPath(m_strLibraryFolder, layout.pictureManufacturer, "Image", layout.pictureFile);
     } catch (const CException&) {
         return {};
     }
+    const QDateTime changed = QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).lastModified();
+    if (path != m_strPicturePath || changed != m_pictureChanged) {
+        m_strPicturePath = path;
+        m_pictureChanged = changed;
+        m_picture = LoadDeviceImage(path);
+    }
+    return m_picture;
 }
 
 InfoSheet CInfoView::OnDraw(CDC& dc, int clientWidth, int clientHeight)

@@ -8,6 +8,7 @@
 #include "views/InfoPainter.h"
 
 #include <QAbstractScrollArea>
+#include <QDateTime>
 #include <QImage>
 
 #include <string>
@@ -35,7 +36,11 @@ public:
     // handed back with its place, to be copied there after the panels.
     InfoSheet OnDraw(CDC& dc, int clientWidth, int clientHeight);
 
-    // Only pictures in formats the library uses are read: BMP and PNG.
+    // No data sheet shows a picture wider or taller than this, in pixels.
+    static constexpr int kLargestPictureSide = 4096;
+
+    // Only pictures in formats the library uses are read, BMP and PNG, and
+    // none larger than a data sheet shows.
     static QImage LoadDeviceImage(const std::string& path);
 
     int m_nLineHeight = 20;
@@ -46,9 +51,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QImage LoadPicture(const InfoSheetLayout& layout) const;
+    QImage LoadPicture(const InfoSheetLayout& layout);
     void SetScrollSizes(int width, int height);
 
     CMainDoc& m_doc;
     std::string m_strLibraryFolder;
+    // The picture last read, with its file and that file's change time.
+    std::string m_strPicturePath;
+    QDateTime m_pictureChanged;
+    QImage m_picture;
 };

@@ -360,5 +360,5 @@ void CKeypadCtrlGroup::ShowTip(const QPoint& globalPos)
     if (tip.empty())
         QToolTip::hideText();
     else
-        QToolTip::showText(globalPos, ToQString(tip), this);
+        QToolTip::showText(globalPos, PlainToolTip(ToQString(tip)), this);
 }

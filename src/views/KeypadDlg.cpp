@@ -12,6 +12,7 @@
 #include "study/MainDoc.h"
 #include "views/GraphFormats.h"
 #include "views/KeypadCtrlGroup.h"
+#include "views/QtText.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -174,7 +175,7 @@ bool CKeypadDlg::AddRow(size_t i, int analysis, int& y)
 void CKeypadDlg::AddSectionPicture(const CKeypadEntry& entry, int& y)
 {
     const int id = PictureOf(entry.GetSection());
-    auto* picture = new QLabel(m_content);
+    auto* picture = NewPlainLabel({}, m_content);
     picture->setProperty("pictureId", id);
     picture->setPixmap(LoadPicture(id));
     picture->setGeometry(0, y, kRowWidth, kPictureHeight);
@@ -349,10 +350,7 @@ std::string CKeypadDlg::GetKeypadTipText(int id)
 void CKeypadDlg::RequestRemoval(std::function<void()> report)
 {
     std::shared_ptr<CDeviceInstance> device = m_device;
-    if (!device || !m_pendingRemovals.insert(device.get()).second)
-        return;
-    QTimer::singleShot(0, this, [this, device, report = std::move(report)] {
-        m_pendingRemovals.erase(device.get());
+    m_removals.Post(device, [this, device, report = std::move(report)] {
         report();
         RemoveDevice(device);
     });

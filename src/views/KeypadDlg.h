@@ -8,12 +8,12 @@
 #include "framework/Document.h"
 #include "framework/ObArray.h"
 #include "views/KeypadRowListener.h"
+#include "views/PendingRemovals.h"
 
 #include <QScrollArea>
 
 #include <functional>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -100,6 +100,6 @@ private:
     // What the rows show; held so that their entries outlive a removal.
     std::shared_ptr<CDeviceInstance> m_device;
     std::shared_ptr<CKeypad> m_keypad;
-    std::set<const CDeviceInstance*> m_pendingRemovals;
+    CPendingRemovals m_removals{this};
     std::function<void()> m_activateView;
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace {
@@ -45,7 +46,7 @@ void CMarginPainter::DrawBand(CDC& dc, const MarginFigures& f, double upstreamFa
     int reach = std::max(x1, x2);
     Colour colour = BandColour(f.upstreamTime, f.downstreamTime);
     dc.SetClipRect(plot);
-    if (std::abs(y1 - y2) > 2) {
+    if (std::abs(int64_t{y1} - y2) > 2) {
         CRect band{plot.left, std::min(y1, y2), reach, std::max(y1, y2)};
         if (band.Intersects(plot)) {
             Pen previousPen = dc.SelectPen(Pen{PenStyle::Solid, 1, colour, false, false});
@@ -55,7 +56,7 @@ void CMarginPainter::DrawBand(CDC& dc, const MarginFigures& f, double upstreamFa
             dc.SelectBrush(previousBrush);
         }
     } else {
-        int mid = (y1 + y2) / 2;
+        int mid = static_cast<int>((int64_t{y1} + y2) / 2);
         if (reach > plot.left && mid > plot.top && mid < plot.bottom) {
             Pen previous = dc.SelectPen(Pen{PenStyle::Solid, 3, colour, false, false});
             dc.MoveTo({plot.left, mid});

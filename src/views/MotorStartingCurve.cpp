@@ -2,6 +2,9 @@
 
 #include "study/MotorInstance.h"
 #include "views/DashedPolyline.h"
+#include "views/GraphLayout.h"
+
+#include <cmath>
 
 namespace {
 
@@ -68,16 +71,14 @@ void CMotorStartingCurve::Draw(CDC& dc, const CGraphLayout& layout, const CMotor
     CDashedPolyline::Draw(dc, points);
     dc.SelectPen(Pen{PenStyle::Solid, 1, kBlack, true, false});
     Brush previousBrush = dc.SelectBrush(Brush{false, kBlack});
-    int c = static_cast<int>(10 * scale);
-    int d = layout.CurrentToX(k * m.m_dLockedRotorMultiplier);
-    int e = layout.TimeToY(m.m_dStallTime);
-    dc.Polygon({{d, e}, {d + c, e}, {d, e - c}});
-    if (m.m_nStartingMethod != CMotorInstance::kSoftStart &&
-        layout.TimeToY(m.m_dSubtransientTime / 2) >= layout.m_nPlotBottom) {
-        int g = layout.CurrentToX(k * m.m_dStage1SubMultiplier);
-        int i = layout.TimeToY(0.01);
-        dc.Polygon({{g, i}, {g, i - c}, {g - c, i}});
-    }
+    const int c = static_cast<int>(10 * scale);
+    const double stallCurrent = k * m.m_dLockedRotorMultiplier;
+    if (std::isfinite(stallCurrent) && std::isfinite(m.m_dStallTime))
+        dc.Polygon(CornerMarker({layout.CurrentToX(stallCurrent), layout.TimeToY(m.m_dStallTime)}, c));
+    const double peakCurrent = k * m.m_dStage1SubMultiplier;
+    if (m.m_nStartingMethod != CMotorInstance::kSoftStart && std::isfinite(peakCurrent) &&
+        layout.TimeToY(m.m_dSubtransientTime / 2) >= layout.m_nPlotBottom)
+        dc.Polygon(CornerMarker({layout.CurrentToX(peakCurrent), layout.TimeToY(0.01)}, -c));
     dc.SelectPen(previousPen);
     dc.SelectBrush(previousBrush);
     dc.ClearClip();

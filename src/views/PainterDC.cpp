@@ -148,6 +148,10 @@ void CPainterDC::ApplyFont()
     double pixels = std::abs(font.tenthsOfPoint) * GetCaps().logPixelsY / 720.0 / DeviceUnitsPerUnit();
     qfont.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
     qfont.setWeight(font.weight >= 700 ? QFont::Bold : QFont::Normal);
+    // Hinting rounds small capitals up a pixel (8 rather than 7 at 7.5
+    // points on screen), into the line above the text's box where the Parts'
+    // layouts draw outlines; unhinted glyphs keep the face's own heights.
+    qfont.setHintingPreference(QFont::PreferNoHinting);
     m_painter.setFont(qfont);
     m_appliedFont = font;
 }
@@ -229,6 +233,11 @@ int CPainterDC::DrawText(const std::string& text, CRect& rect, unsigned flags)
     }
     m_painter.setPen(ToQColor(GetTextColor()));
     m_appliedPen.reset();
+    // The Parts size paper's text boxes in fractions of an inch, which at
+    // some resolutions are shorter or narrower than a line of their font;
+    // printed text is never cut by its own box, only by a clip the drawing sets.
+    if (IsPrinting())
+        qflags |= Qt::TextDontClip;
     if (flags == (DT_LEFT | DT_SINGLELINE) && text.find_first_of("\t\r\n") == std::string::npos)
         return DrawLaidOutLine(text, box);
     QRect drawn;
@@ -242,7 +251,8 @@ int CPainterDC::DrawText(const std::string& text, CRect& rect, unsigned flags)
 int CPainterDC::DrawLaidOutLine(const std::string& text, const QRect& box)
 {
     const QStaticText& line = LaidOutLine(text);
-    m_painter.setClipRect(m_clip ? m_clip->intersected(box) : box);
+    if (!IsPrinting())
+        m_painter.setClipRect(m_clip ? m_clip->intersected(box) : box);
     m_painter.drawStaticText(box.topLeft(), line);
     ClearUpperVectorState();
     if (m_clip)

@@ -2,6 +2,9 @@
 
 #include "framework/TextEncoding.h"
 
+#include <QLabel>
+#include <QTextDocument>
+
 #include <vector>
 
 QString ToQString(std::string_view text)
@@ -13,4 +16,17 @@ std::string FromQString(const QString& text)
 {
     const ushort* units = text.utf16();
     return Utf16ToWindows1252(std::vector<uint16_t>(units, units + text.size()));
+}
+
+QLabel* NewPlainLabel(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    return label;
+}
+
+QString PlainToolTip(const QString& text)
+{
+    return Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal);
 }

@@ -212,6 +212,11 @@ void CReportPage::PrintSettings(CDC& dc, const CDeviceInstance& device, int top)
     const DeviceCaps& caps = dc.GetCaps();
     int r = caps.logPixelsY / 6;
     int column = caps.horzRes / 6;
+    // 10, 60 and 40 pixels at 600 dpi: fixed pixels would leave a caption no
+    // room at low resolutions, and none at all below about 100 dpi.
+    int margin = caps.logPixelsX / 60;
+    int captionGap = caps.logPixelsX / 10;
+    int valueGap = caps.logPixelsX / 15;
     int c = 0;
     int n = 0;
     for (size_t i = 0; i < keypad->m_entries.size(); ++i) {
@@ -220,10 +225,10 @@ void CReportPage::PrintSettings(CDC& dc, const CDeviceInstance& device, int top)
             continue;
         int rowTop = top + (n + 1) * r;
         dc.SelectFont(ArialFont(90, 700));
-        CRect caption{c + 10, rowTop, c + column / 2 - 60, rowTop + r};
+        CRect caption{c + margin, rowTop, c + column / 2 - captionGap, rowTop + r};
         dc.DrawText(StripCaptionMarkup(entry.m_strCaption), caption, DT_RIGHT | DT_WORDBREAK);
         dc.SelectFont(ArialFont(90, 400));
-        CRect value{c + column / 2 - 40, rowTop, c + column - 10, rowTop + r};
+        CRect value{c + column / 2 - valueGap, rowTop, c + column - margin, rowTop + r};
         dc.DrawText(SettingValueText(device, entry, i), value, DT_LEFT | DT_WORDBREAK);
         if (entry.m_bTallRow) {
             c += column;

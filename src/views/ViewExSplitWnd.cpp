@@ -1,6 +1,8 @@
 #include "views/ViewExSplitWnd.h"
 
 #include <QApplication>
+#include <QChildEvent>
+#include <QFrame>
 #include <QSplitterHandle>
 
 #include <algorithm>
@@ -61,4 +63,17 @@ QWidget* CViewExSplitWnd::GetActivePane() const
 QSplitterHandle* CViewExSplitWnd::createHandle()
 {
     return new FixedSplitterHandle(orientation(), this);
+}
+
+// Qt's scroll areas bring a frame, which would lay a view out on less than
+// its pane and draw a line round it. A child made with the splitter as its
+// parent is no frame yet when it is added, so it is looked at again once it
+// is complete.
+void CViewExSplitWnd::childEvent(QChildEvent* event)
+{
+    if (event->added() || event->polished()) {
+        if (auto* frame = qobject_cast<QFrame*>(event->child()))
+            frame->setFrameShape(QFrame::NoFrame);
+    }
+    QSplitter::childEvent(event);
 }

@@ -1,6 +1,7 @@
 // A static splitter whose bars never move: the study window sizes its panes
 // itself from the study's pane layout, so dragging a bar does nothing and no
-// resize cursor ever shows over one.
+// resize cursor ever shows over one. A view in a pane fills it, with no
+// border of its own.
 #pragma once
 
 #include <QSplitter>
@@ -26,6 +27,7 @@ public:
 
 protected:
     QSplitterHandle* createHandle() override;
+    void childEvent(QChildEvent* event) override;
 
 private:
     std::vector<int> m_ideal;

@@ -2,6 +2,7 @@
 
 #include "app/AppCommands.h"
 #include "app/CommandRouter.h"
+#include "app/VersionInfo.h"
 #include "app/StartedApp.h"
 #include "app/StartupServices.h"
 #include "dialogs/CheckForUpdatesDlg.h"
@@ -9,6 +10,7 @@
 #include "framework/MessageBox.h"
 #include "platform/LoopbackHttpServer.h"
 #include "platform/SettingsStore.h"
+#include "study/CommandIds.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +20,7 @@ namespace {
 
 const QByteArray kEmptyList = "<!-- data-start --><table><tr><td>h</td></tr></table><!-- data-end -->";
 // The list of this version: its leading number names it.
-const QByteArray kListPath = "/assets/USV" + QByteArray::number(std::stoi(SELVANE_VERSION)) + ".htm";
+const QByteArray kListPath = "/assets/USV" + QByteArray::number(std::stoi(CVersionInfo::kProductVersion)) + ".htm";
 const std::string kUpdateKey = "SOFTWARE\\Zelmar\\Selvane\\UpdateNotification";
 
 // The program started with the update service wired in as main() wires it,
@@ -71,7 +73,7 @@ TEST_F(AppUpdateServicesTest, TheCommandChecksOnlyWhenAskedToCheckNow)
     for (const int answer : {0, CCheckForUpdatesDlg::kCheckNow}) {
         const DialogRunner previous = SetDialogRunner([answer](QDialog&) { return answer; });
         MessageBoxRecorder messages({IDOK});
-        EXPECT_TRUE(router.OnCommand(CAppCommands::kCheckForUpdates));
+        EXPECT_TRUE(router.OnCommand(cmd::kCheckForUpdates));
         SetDialogRunner(previous);
         const bool checked = answer == CCheckForUpdatesDlg::kCheckNow;
         EXPECT_EQ(m_server.Requests().size(), checked ? 1 : 0) << answer;
@@ -84,9 +86,9 @@ TEST_F(AppUpdateServicesTest, TheCommandIsGreyedWhileNotificationIsDisabled)
 {
     ASSERT_TRUE(Start());
     CCommandRouter router(*m_program.app, m_program.settings);
-    EXPECT_TRUE(router.GetCommandState(CAppCommands::kCheckForUpdates)->enabled);
+    EXPECT_TRUE(router.GetCommandState(cmd::kCheckForUpdates)->enabled);
     SetUpdateValue("Disable", CSettingValue::Dword(1));
-    EXPECT_FALSE(router.GetCommandState(CAppCommands::kCheckForUpdates)->enabled);
+    EXPECT_FALSE(router.GetCommandState(cmd::kCheckForUpdates)->enabled);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "dialogs/OffscreenApplication.h"
 #include "framework/MessageBox.h"
 #include "platform/SettingsStore.h"
+#include "study/CommandIds.h"
 #include "study/MainDoc.h"
 #include "study/StudyBuilders.h"
 #include "study/TransformerInstance.h"
@@ -134,19 +135,19 @@ TEST_F(DocManagerExTest, TheComboBoxesFollowTheActiveStudy)
 {
     CMainDoc* doc = manager.OnFileNew();
     ASSERT_NE(doc, nullptr);
-    EXPECT_EQ(Lines(*frame.GetCombo(CMainFrame::kAnalysisTypeCombo)), (QStringList{"Overcurrent", "Earth Fault"}));
-    const QStringList basesBefore = Lines(*frame.GetCombo(CMainFrame::kBaseCombo));
+    EXPECT_EQ(Lines(*frame.GetCombo(cmd::kAnalysisType)), (QStringList{"Overcurrent", "Earth Fault"}));
+    const QStringList basesBefore = Lines(*frame.GetCombo(cmd::kVoltageBase));
 
     auto transformer = std::make_shared<CTransformerInstance>();
     transformer->m_dSecondaryVoltage = 415.0;
     ASSERT_EQ(doc->InsertTransformerItem(transformer, -1), 0);
-    const QStringList basesAfter = Lines(*frame.GetCombo(CMainFrame::kBaseCombo));
+    const QStringList basesAfter = Lines(*frame.GetCombo(cmd::kVoltageBase));
     EXPECT_NE(basesAfter, basesBefore);
     EXPECT_TRUE(basesAfter.contains("415")) << basesAfter.join(",").toStdString();
-    EXPECT_EQ(frame.GetCombo(CMainFrame::kBaseCombo)->currentIndex(), doc->m_nVoltageBase);
+    EXPECT_EQ(frame.GetCombo(cmd::kVoltageBase)->currentIndex(), doc->m_nVoltageBase);
 
     ASSERT_EQ(doc->InsertDeviceItem(study_test::MakeBreakerInstance("CB1"), -1), 0);
-    EXPECT_EQ(Lines(*frame.GetCombo(CMainFrame::kDeviceCombo)), QStringList{"CB1"});
+    EXPECT_EQ(Lines(*frame.GetCombo(cmd::kSelectDevice)), QStringList{"CB1"});
 }
 
 TEST_F(DocManagerExTest, ASecondStudyTakesTheBoxesWhenActivated)
@@ -154,7 +155,7 @@ TEST_F(DocManagerExTest, ASecondStudyTakesTheBoxesWhenActivated)
     CMainDoc* first = manager.OnFileNew();
     first->m_nAnalysisType = CMainDoc::kEarthFault;
     CMainDoc* second = manager.OnFileNew();
-    EXPECT_EQ(frame.GetCombo(CMainFrame::kAnalysisTypeCombo)->currentIndex(), 0);
+    EXPECT_EQ(frame.GetCombo(cmd::kAnalysisType)->currentIndex(), 0);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->GetTitle(), "Study2");
     for (QMdiSubWindow* window : frame.GetMdiClient().subWindowList()) {
@@ -162,7 +163,7 @@ TEST_F(DocManagerExTest, ASecondStudyTakesTheBoxesWhenActivated)
             frame.GetMdiClient().setActiveSubWindow(window);
     }
     EXPECT_EQ(manager.GetActiveDocument(), first);
-    EXPECT_EQ(frame.GetCombo(CMainFrame::kAnalysisTypeCombo)->currentIndex(), 1);
+    EXPECT_EQ(frame.GetCombo(cmd::kAnalysisType)->currentIndex(), 1);
 }
 
 } // namespace
@@ -174,7 +175,7 @@ QStringList RecentMenu(const CMainFrame& frame)
     QStringList entries;
     for (QAction* action : frame.menuBar()->actions().front()->menu()->actions()) {
         const int id = action->objectName().toInt();
-        if (id >= CMainFrame::kFirstRecentFile && id < CMainFrame::kFirstRecentFile + 5)
+        if (id >= cmd::kFirstRecentFile && id < cmd::kFirstRecentFile + 5)
             entries << action->text() + (action->isEnabled() ? "" : " (off)");
     }
     return entries;
@@ -210,12 +211,12 @@ TEST(RecentFilesTest, OpenedAndSavedStudiesAreOfferedAgainNextTime)
     EXPECT_EQ(RecentMenu(frame).front(), "&1 " + QString::fromStdString(paths[2]));
 
     MessageBoxRecorder messages;
-    EXPECT_TRUE(manager.OnCommand(CMainFrame::kFirstRecentFile + 1));
+    EXPECT_TRUE(manager.OnCommand(cmd::kFirstRecentFile + 1));
     EXPECT_EQ(messages.Messages().size(), 1u) << "the missing study is told";
     EXPECT_TRUE(manager.GetDocuments().empty());
     EXPECT_EQ(manager.GetRecentFiles().GetEntries(),
               (std::vector<std::string>{paths[2], paths[4], paths[3], paths[1]}));
-    EXPECT_TRUE(manager.OnCommand(CMainFrame::kFirstRecentFile));
+    EXPECT_TRUE(manager.OnCommand(cmd::kFirstRecentFile));
     EXPECT_EQ(manager.GetDocuments().size(), 1u);
 }
 

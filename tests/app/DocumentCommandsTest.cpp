@@ -5,6 +5,7 @@
 #include "dialogs/OffscreenApplication.h"
 #include "dialogs/ProjectDetailsDlg.h"
 #include "dialogs/SourceDlg.h"
+#include "study/CommandIds.h"
 #include "study/LoadInstance.h"
 #include "study/MotorInstance.h"
 
@@ -38,15 +39,15 @@ TEST_F(DocumentCommandsTest, GraphModeCommands)
         int updates;
     };
     const Case cases[] = {
-        {CDocumentCommands::kZoom, 0, 1, 1},
-        {CDocumentCommands::kZoom, 3, 0, 1},
-        {CDocumentCommands::kNormalGraph, 0, 0, 0},
-        {CDocumentCommands::kNormalGraph, 2, 0, 1},
-        {CDocumentCommands::kExpandGraph, 1, 1, 0},
-        {CDocumentCommands::kExpandGraphToFit, 1, 1, 1},
-        {CDocumentCommands::kZoomBy1_5, 2, 2, 1},
-        {CDocumentCommands::kNormalGraphMenu, 0, 0, 1},
-        {CDocumentCommands::kZoomBy3, 0, 3, 1},
+        {cmd::kZoom, 0, 1, 1},
+        {cmd::kZoom, 3, 0, 1},
+        {cmd::kNormalGraph, 0, 0, 0},
+        {cmd::kNormalGraph, 2, 0, 1},
+        {cmd::kExpandGraph, 1, 1, 0},
+        {cmd::kExpandGraphToFit, 1, 1, 1},
+        {cmd::kZoomBy1_5, 2, 2, 1},
+        {cmd::kNormalGraphMenu, 0, 0, 1},
+        {cmd::kZoomBy3, 0, 3, 1},
     };
     for (const Case& c : cases) {
         doc.m_nGraphMode = c.from;
@@ -60,20 +61,20 @@ TEST_F(DocumentCommandsTest, GraphModeCommands)
 TEST_F(DocumentCommandsTest, PaneLayoutsTellTheFrameOnlyOfAChange)
 {
     CDocumentCommands commands = Commands();
-    commands.OnCommand(CDocumentCommands::kDeviceInformation);
+    commands.OnCommand(cmd::kDeviceInformation);
     EXPECT_EQ(doc.m_nPaneLayout, 2);
     EXPECT_EQ(doc.m_nInfoContent, 1);
-    EXPECT_TRUE(State(CDocumentCommands::kDisplayDeviceInformation).checked);
-    commands.OnCommand(CDocumentCommands::kDeviceData);
+    EXPECT_TRUE(State(cmd::kDisplayDeviceInformation).checked);
+    commands.OnCommand(cmd::kDeviceData);
     EXPECT_EQ(doc.m_nInfoContent, 0);
-    EXPECT_TRUE(State(CDocumentCommands::kDisplayDeviceData).checked);
-    EXPECT_FALSE(State(CDocumentCommands::kDeviceInformation).checked);
-    commands.OnCommand(CDocumentCommands::kMaximiseCurves);
-    commands.OnCommand(CDocumentCommands::kMaximiseCurves);
-    commands.OnCommand(CDocumentCommands::kNormalView);
+    EXPECT_TRUE(State(cmd::kDisplayDeviceData).checked);
+    EXPECT_FALSE(State(cmd::kDeviceInformation).checked);
+    commands.OnCommand(cmd::kMaximiseCurves);
+    commands.OnCommand(cmd::kMaximiseCurves);
+    commands.OnCommand(cmd::kNormalView);
     EXPECT_EQ(arranged, (std::vector<int>{2, 1, 0}));
-    EXPECT_TRUE(State(CDocumentCommands::kNormalView).checked);
-    EXPECT_FALSE(State(CDocumentCommands::kDeviceData).checked);
+    EXPECT_TRUE(State(cmd::kNormalView).checked);
+    EXPECT_FALSE(State(cmd::kDeviceData).checked);
 }
 
 TEST_F(DocumentCommandsTest, AnalysisTypeResetsTheGraphAndTheMargin)
@@ -83,18 +84,18 @@ TEST_F(DocumentCommandsTest, AnalysisTypeResetsTheGraphAndTheMargin)
     doc.m_nOffsetY = 3;
     doc.m_bMarginShown = 1;
     combos.analysisType.SetCurSel(1);
-    Commands().OnCommand(CDocumentCommands::kAnalysisType);
+    Commands().OnCommand(cmd::kAnalysisType);
     EXPECT_EQ(doc.m_nAnalysisType, CMainDoc::kEarthFault);
     EXPECT_EQ(doc.m_nGraphMode, 0);
     EXPECT_EQ(doc.m_nOffsetX, -2);
     EXPECT_EQ(doc.m_nOffsetY, 0);
     EXPECT_EQ(doc.m_bMarginShown, 0);
     combos.analysisType.SetCurSel(0);
-    Commands().OnCommand(CDocumentCommands::kAnalysisType);
+    Commands().OnCommand(cmd::kAnalysisType);
     EXPECT_EQ(doc.m_nOffsetX, 0);
     view.updates = 0;
     doc.m_nOffsetY = 3;
-    Commands().OnCommand(CDocumentCommands::kAnalysisType);
+    Commands().OnCommand(cmd::kAnalysisType);
     EXPECT_EQ(doc.m_nOffsetY, 3);
     EXPECT_EQ(view.updates, 0);
 }
@@ -102,10 +103,10 @@ TEST_F(DocumentCommandsTest, AnalysisTypeResetsTheGraphAndTheMargin)
 TEST_F(DocumentCommandsTest, ChoosingTheSelectedDeviceAgainChangesNothing)
 {
     combos.device.SetCurSel(1);
-    Commands().OnCommand(CDocumentCommands::kSelectDevice);
+    Commands().OnCommand(cmd::kSelectDevice);
     EXPECT_EQ(doc.m_nSelected, 3);
     EXPECT_EQ(view.updates, 1);
-    Commands().OnCommand(CDocumentCommands::kSelectDevice);
+    Commands().OnCommand(cmd::kSelectDevice);
     EXPECT_EQ(view.updates, 1);
 }
 
@@ -114,10 +115,10 @@ TEST_F(DocumentCommandsTest, BaseChangeClearsTheMarginOnlyForAnotherLine)
     ASSERT_EQ(combos.voltageBase.GetCount(), 2);
     doc.m_bMarginShown = 1;
     combos.voltageBase.SetCurSel(doc.m_nVoltageBase);
-    Commands().OnCommand(CDocumentCommands::kBase);
+    Commands().OnCommand(cmd::kVoltageBase);
     EXPECT_EQ(doc.m_bMarginShown, 1);
     combos.voltageBase.SetCurSel(1 - doc.m_nVoltageBase);
-    Commands().OnCommand(CDocumentCommands::kBase);
+    Commands().OnCommand(cmd::kVoltageBase);
     EXPECT_EQ(doc.m_nVoltageBase, combos.voltageBase.GetCurSel());
     EXPECT_EQ(doc.m_bMarginShown, 0);
 }
@@ -125,43 +126,43 @@ TEST_F(DocumentCommandsTest, BaseChangeClearsTheMarginOnlyForAnotherLine)
 TEST_F(DocumentCommandsTest, ToleranceBandsRedrawOnlyOnChange)
 {
     CDocumentCommands commands = Commands();
-    commands.OnCommand(CDocumentCommands::kToleranceBands);
+    commands.OnCommand(cmd::kToleranceBands);
     EXPECT_EQ(view.updates, 0);
-    commands.OnCommand(CDocumentCommands::kNominalCurves);
+    commands.OnCommand(cmd::kNominalCurves);
     EXPECT_EQ(doc.m_bToleranceBands, 0);
     EXPECT_EQ(view.updates, 1);
-    EXPECT_TRUE(State(CDocumentCommands::kNominalCurves).checked);
-    EXPECT_FALSE(State(CDocumentCommands::kToleranceBands).checked);
+    EXPECT_TRUE(State(cmd::kNominalCurves).checked);
+    EXPECT_FALSE(State(cmd::kToleranceBands).checked);
 }
 
 TEST_F(DocumentCommandsTest, AddAndDeleteFollowTheLockAndTheChain)
 {
-    EXPECT_TRUE(State(CDocumentCommands::kAdd).enabled);
-    EXPECT_FALSE(State(CDocumentCommands::kUnlockStudy).enabled);
+    EXPECT_TRUE(State(cmd::kAddDevice).enabled);
+    EXPECT_FALSE(State(cmd::kUnlockStudy).enabled);
     doc.m_bLocked = 1;
-    EXPECT_FALSE(State(CDocumentCommands::kAdd).enabled);
-    EXPECT_FALSE(State(CDocumentCommands::kDelete).enabled);
-    EXPECT_TRUE(State(CDocumentCommands::kUnlockStudy).enabled);
+    EXPECT_FALSE(State(cmd::kAddDevice).enabled);
+    EXPECT_FALSE(State(cmd::kDeleteDevice).enabled);
+    EXPECT_TRUE(State(cmd::kUnlockStudy).enabled);
     doc.m_nSelected = 1;
-    Commands().OnCommand(CDocumentCommands::kDelete);
+    Commands().OnCommand(cmd::kDeleteDevice);
     EXPECT_EQ(doc.m_items.GetSize(), 4u);
-    Commands().OnCommand(CDocumentCommands::kUnlockStudy);
+    Commands().OnCommand(cmd::kUnlockStudy);
     EXPECT_EQ(doc.m_bLocked, 0);
     EXPECT_EQ(view.updates, 0);
-    EXPECT_TRUE(State(CDocumentCommands::kAdd).enabled);
+    EXPECT_TRUE(State(cmd::kAddDevice).enabled);
     doc.m_items.Add(std::make_shared<CLoadInstance>());
-    EXPECT_FALSE(State(CDocumentCommands::kAdd).enabled);
+    EXPECT_FALSE(State(cmd::kAddDevice).enabled);
     doc.m_items.SetAt(4, std::make_shared<CMotorInstance>());
-    EXPECT_FALSE(State(CDocumentCommands::kAdd).enabled);
+    EXPECT_FALSE(State(cmd::kAddDevice).enabled);
 }
 
 TEST_F(DocumentCommandsTest, DeleteRemovesOnlyASelectedDevice)
 {
     doc.m_nSelected = 2; // the transformer
-    Commands().OnCommand(CDocumentCommands::kDelete);
+    Commands().OnCommand(cmd::kDeleteDevice);
     EXPECT_EQ(doc.m_items.GetSize(), 4u);
     doc.m_nSelected = 3;
-    Commands().OnCommand(CDocumentCommands::kDelete);
+    Commands().OnCommand(cmd::kDeleteDevice);
     EXPECT_EQ(doc.m_items.GetSize(), 3u);
     EXPECT_EQ(doc.FindDevice("Q2"), -1);
 }
@@ -172,14 +173,14 @@ TEST_F(DocumentCommandsTest, DeleteKeepsTheLastItem)
     doc.m_items.RemoveAll();
     doc.m_items.Add(device);
     doc.m_nSelected = 0;
-    EXPECT_FALSE(State(CDocumentCommands::kDelete).enabled);
-    Commands().OnCommand(CDocumentCommands::kDelete);
+    EXPECT_FALSE(State(cmd::kDeleteDevice).enabled);
+    Commands().OnCommand(cmd::kDeleteDevice);
     EXPECT_EQ(doc.m_items.GetSize(), 1u);
 }
 
 TEST_F(DocumentCommandsTest, TogglesAndTheirCheckMarks)
 {
-    for (int id : {CDocumentCommands::kGrid, CDocumentCommands::kDisableLimitCurve}) {
+    for (int id : {cmd::kGrid, cmd::kDisableLimitCurve}) {
         const bool before = State(id).checked;
         Commands().OnCommand(id);
         EXPECT_NE(State(id).checked, before) << id;
@@ -198,12 +199,12 @@ TEST_F(DocumentCommandsTest, SourceDialogStoresOnlyOnOk)
         dlg.OnOK();
         return answer == QDialog::Accepted ? dlg.result() : answer;
     });
-    Commands().OnCommand(CDocumentCommands::kSource);
+    Commands().OnCommand(cmd::kSource);
     auto& source = dynamic_cast<CSourceInstance&>(*doc.m_items.GetAt(0));
     EXPECT_EQ(source.m_dVoltage, 11000.0);
     EXPECT_EQ(view.updates, 0);
     answer = QDialog::Accepted;
-    Commands().OnCommand(CDocumentCommands::kSource);
+    Commands().OnCommand(cmd::kSource);
     SetDialogRunner(previous);
     EXPECT_EQ(source.m_dVoltage, 415.0);
     EXPECT_EQ(view.updates, 1);
@@ -230,7 +231,7 @@ TEST_F(DocumentCommandsTest, ProjectDetailsShowOnlyValidDatesAndStoreOnOk)
         dlg.OnOK();
         return dlg.result();
     });
-    Commands().OnCommand(CDocumentCommands::kProjectDetails);
+    Commands().OnCommand(cmd::kProjectDetails);
     SetDialogRunner(previous);
     // The same date reads the same here as on the printed report.
     EXPECT_EQ(created, "01/03/2024 09:30:00");

@@ -27,8 +27,10 @@ protected:
                 shown.push_back(PlainTextOf(formula->RichEdit()));
                 red = RedSpansOf(formula->RichEdit());
             }
-            if (auto* box = dynamic_cast<QMessageBox*>(&dialog))
+            if (auto* box = dynamic_cast<QMessageBox*>(&dialog)) {
                 shown.push_back(box->windowTitle().toStdString() + ": " + box->text().toStdString());
+                formats.push_back(box->textFormat());
+            }
             return answer;
         });
     }
@@ -42,6 +44,7 @@ protected:
 
     std::vector<std::string> shown;
     std::vector<PlainSpan> red;
+    std::vector<Qt::TextFormat> formats;
     int answer = QMessageBox::Ok;
 
 private:
@@ -55,6 +58,14 @@ TEST_F(ErrorReportersTest, ReportsAndMessagesReachTheirDialogs)
     EXPECT_EQ(AfxMessageBox("Save changes to\xA0study?", MB_YESNOCANCEL | MB_ICONQUESTION), IDNO);
     EXPECT_EQ(shown, (std::vector<std::string>{"Fuses\nCannot Find Device Header\nFailure occurred whilst reading Device data\n",
                                                "SELVANE: Save changes to\xC2\xA0study?"}));
+}
+
+// A study saved under such a name would otherwise make its close prompt
+// load the image it names.
+TEST_F(ErrorReportersTest, AMessageIsShownAsPlainTextWhateverItStartsWith)
+{
+    AfxMessageBox("Save changes to <img src=\"/dev/zero\">plant.svs?", MB_YESNOCANCEL);
+    EXPECT_EQ(formats, std::vector<Qt::TextFormat>{Qt::PlainText});
 }
 
 TEST_F(ErrorReportersTest, AFormulaThatFailsAtRunTimeShowsTheFormulaErrorDialog)

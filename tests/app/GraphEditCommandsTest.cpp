@@ -13,6 +13,7 @@
 #include "library/BreakerDeviceHeader.h"
 #include "library/Device.h"
 #include "study/CableInstance.h"
+#include "study/CommandIds.h"
 #include "study/DeviceInstance.h"
 #include "study/GeneratorInstance.h"
 #include "study/MotorInstance.h"
@@ -65,16 +66,16 @@ protected:
 TEST_F(GraphEditCommandsTest, DeleteTakesDevicesTransformersAndMotorsOnly)
 {
     doc.m_items.Add(std::make_shared<CCableInstance>());
-    Commands().OnCommand(CGraphContextMenu::kDelete, 4);
+    Commands().OnCommand(cmd::kItemDelete, 4);
     EXPECT_EQ(doc.m_items.GetSize(), 5u);
-    Commands().OnCommand(CGraphContextMenu::kDelete, 2);
+    Commands().OnCommand(cmd::kItemDelete, 2);
     EXPECT_EQ(doc.m_items.GetSize(), 4u);
     EXPECT_EQ(doc.CountTransformers(), 0);
     doc.m_nSelected = 1;
-    Commands().OnCommand(CGraphContextMenu::kDelete, 1);
+    Commands().OnCommand(cmd::kItemDelete, 1);
     EXPECT_EQ(doc.FindDevice("Q1"), -1);
     EXPECT_EQ(doc.m_items.GetSize(), 3u);
-    Commands().OnCommand(CGraphContextMenu::kDelete, -1);
+    Commands().OnCommand(cmd::kItemDelete, -1);
     EXPECT_TRUE(messages.Texts().empty());
 }
 
@@ -85,7 +86,7 @@ TEST_F(GraphEditCommandsTest, DeleteKeepsTheLastItem)
     std::shared_ptr<CObject> device = doc.m_items.GetAt(1);
     doc.m_items.RemoveAll();
     doc.m_items.Add(device);
-    Commands().OnCommand(CGraphContextMenu::kDelete, 0);
+    Commands().OnCommand(cmd::kItemDelete, 0);
     EXPECT_EQ(doc.m_items.GetSize(), 1u);
 }
 
@@ -169,7 +170,7 @@ TEST_F(GraphEditCommandsTest, EveryInformationDialogRefusesAnotherItemsReference
     // Source, device, transformer and motor: all name the field alike.
     for (int n : {0, 1, 2, 4}) {
         ReferenceTyping typing({"", "Q2", "Item " + std::to_string(n)}, CDeviceInfoDlg::kReferenceId);
-        Commands().OnCommand(CGraphContextMenu::kModify, n);
+        Commands().OnCommand(cmd::kItemModify, n);
         EXPECT_EQ(typing.Refusals().size(), 2u) << n;
     }
     EXPECT_EQ(Reference(1), "Item 1");
@@ -181,7 +182,7 @@ TEST_F(GraphEditCommandsTest, ModifyKeepsTheRenamedSelectedDeviceSelected)
     doc.FillDeviceCombo("Q2");
     ASSERT_EQ(doc.m_nSelected, 3);
     ReferenceTyping typing({"Feeder"}, CDeviceInfoDlg::kReferenceId);
-    Commands().OnCommand(CGraphContextMenu::kModify, 3);
+    Commands().OnCommand(cmd::kItemModify, 3);
     EXPECT_EQ(doc.m_nSelected, 3);
     EXPECT_EQ(combos.device.GetCurrentText(), "Feeder");
 }
@@ -201,7 +202,7 @@ TEST_F(GraphEditCommandsTest, SupplyReplacementKeepsVoltagePsccAndRenamesTheKind
     source.m_strReference = "Source 1 (Source)";
     source.m_dVoltage = 6600.0;
     source.m_dPscc = 9000.0;
-    Commands().OnCommand(CGraphContextMenu::kReplace, 0);
+    Commands().OnCommand(cmd::kItemReplace, 0);
     auto generator = std::dynamic_pointer_cast<CGeneratorInstance>(doc.m_items.GetAt(0));
     ASSERT_TRUE(generator);
     EXPECT_EQ(generator->m_strReference, "Generator 1 (Generator)");
@@ -210,7 +211,7 @@ TEST_F(GraphEditCommandsTest, SupplyReplacementKeepsVoltagePsccAndRenamesTheKind
     EXPECT_EQ(doc.m_items.GetSize(), 4u);
 
     generator->m_strReference = "Standby";
-    Commands().OnCommand(CGraphContextMenu::kReplace, 0);
+    Commands().OnCommand(cmd::kItemReplace, 0);
     auto back = std::dynamic_pointer_cast<CSourceInstance>(doc.m_items.GetAt(0));
     ASSERT_TRUE(back);
     EXPECT_EQ(back->m_strReference, "Standby");
@@ -233,7 +234,7 @@ TEST_F(GraphEditCommandsTest, GenericBreakerGoesAheadOfTheRelaysRecords)
         dlg.OnOK();
         return dlg.result();
     });
-    Commands().OnCommand(CGraphContextMenu::kAddGenericBreaker, 4);
+    Commands().OnCommand(cmd::kItemAddGenericBreaker, 4);
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{});
     EXPECT_EQ(shownVoltage, 400);
     ASSERT_EQ(relay->m_Devices.GetSize(), 2u);
@@ -244,7 +245,7 @@ TEST_F(GraphEditCommandsTest, GenericBreakerGoesAheadOfTheRelaysRecords)
     EXPECT_EQ(breaker->FindObject<CBreakerDeviceHeader>()->m_capacities.size(), 1u);
     EXPECT_FALSE(relay->IsRelay());
 
-    Commands().OnCommand(CGraphContextMenu::kAddGenericBreaker, 2); // not a device
+    Commands().OnCommand(cmd::kItemAddGenericBreaker, 2); // not a device
     EXPECT_EQ(dialogs.runs, 1);
 }
 
@@ -261,7 +262,7 @@ TEST_F(GraphEditCommandsTest, NewTransformerIsNamedAndFedFromTheChain)
         dlg.OnOK();
         return dlg.result();
     });
-    Commands().OnCommand(CGraphContextMenu::kAddTransformer, 1);
+    Commands().OnCommand(cmd::kItemAddTransformer, 1);
     EXPECT_EQ(shownReference, "Transformer 3");
     EXPECT_EQ(shownPrimary, 11000.0);
     ASSERT_EQ(doc.m_items.GetSize(), 6u);
@@ -276,12 +277,12 @@ TEST_F(GraphEditCommandsTest, ModifyOfAnItemWithoutDialogStillRefreshes)
     doc.m_items.Add(std::make_shared<CCableInstance>());
     doc.m_bMarginShown = 1;
     ScriptedDialogs dialogs(Cancel);
-    Commands().OnCommand(CGraphContextMenu::kModify, 4);
+    Commands().OnCommand(cmd::kItemModify, 4);
     EXPECT_EQ(dialogs.runs, 0);
     EXPECT_EQ(doc.m_bMarginShown, 0);
     EXPECT_EQ(view.updates, 1);
     doc.m_bMarginShown = 1;
-    Commands().OnCommand(CGraphContextMenu::kModify, 1);
+    Commands().OnCommand(cmd::kItemModify, 1);
     EXPECT_EQ(dialogs.runs, 1);
     EXPECT_EQ(doc.m_bMarginShown, 0);
 }
@@ -317,7 +318,7 @@ TEST_F(GraphEditCommandsTest, DefaultSettingsRebuildTheDeviceAndKeepItsFaultCurr
     old->m_dPscc = 7000.0;
     old->m_dIef = 3000.0;
     doc.m_bMarginShown = 1;
-    Commands().OnCommand(CGraphContextMenu::kDefaultSettings, 3);
+    Commands().OnCommand(cmd::kItemDefaultSettings, 3);
     std::shared_ptr<CDeviceInstance> rebuilt = doc.GetDeviceAt(3);
     ASSERT_TRUE(rebuilt);
     EXPECT_NE(rebuilt, old);
@@ -337,7 +338,7 @@ TEST_F(GraphEditCommandsTest, ReplacingADeviceKeepsItsFaultCurrents)
         doc.m_items.SetAt(1, study_test::MakeBreakerInstance("Q1"));
         return int(QDialog::Rejected);
     });
-    Commands().OnCommand(CGraphContextMenu::kReplace, 1);
+    Commands().OnCommand(cmd::kItemReplace, 1);
     EXPECT_EQ(dialogs.runs, 1);
     EXPECT_EQ(doc.GetDeviceAt(1)->m_dPscc, 6000.0);
     EXPECT_EQ(doc.GetDeviceAt(1)->m_dIef, 2000.0);
@@ -365,7 +366,7 @@ TEST_F(LastSavedSettingsTest, BringsBackTheStoredDevice)
     doc.m_bMarginShown = 1;
     // The device chosen in the tool bar stays the selected one.
     doc.FillDeviceCombo("Q1");
-    Commands().OnCommand(CGraphContextMenu::kLastSavedSettings, 3);
+    Commands().OnCommand(cmd::kItemLastSavedSettings, 3);
     std::shared_ptr<CDeviceInstance> restored = doc.GetDeviceAt(3);
     ASSERT_TRUE(restored);
     EXPECT_NE(restored, current);
@@ -382,7 +383,7 @@ TEST_F(LastSavedSettingsTest, AReferenceNotInTheFileChangesNoItemButHidesTheMarg
     doc.GetDeviceAt(3)->m_strReference = "Renamed";
     const CObArray::Element before = doc.m_items.GetAt(3);
     doc.m_bMarginShown = 1;
-    Commands().OnCommand(CGraphContextMenu::kLastSavedSettings, 3);
+    Commands().OnCommand(cmd::kItemLastSavedSettings, 3);
     EXPECT_EQ(doc.m_items.GetAt(3), before);
     EXPECT_EQ(doc.m_bMarginShown, 0);
 }
@@ -392,12 +393,12 @@ TEST_F(LastSavedSettingsTest, AnUnreadableFileIsReportedAndChangesNothing)
     std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
     const CObArray::Element before = doc.m_items.GetAt(3);
     doc.m_bMarginShown = 1;
-    Commands().OnCommand(CGraphContextMenu::kLastSavedSettings, 3);
+    Commands().OnCommand(cmd::kItemLastSavedSettings, 3);
     EXPECT_EQ(doc.m_items.GetAt(3), before);
     EXPECT_EQ(doc.m_bMarginShown, 1);
     ASSERT_EQ(messages.Texts().size(), 1u);
     std::filesystem::remove(path);
-    Commands().OnCommand(CGraphContextMenu::kLastSavedSettings, 3);
+    Commands().OnCommand(cmd::kItemLastSavedSettings, 3);
     EXPECT_EQ(messages.Texts().size(), 2u);
     EXPECT_EQ(doc.m_items.GetAt(3), before);
 }

@@ -1,8 +1,11 @@
 #include "app/MainFrame.h"
 
+#include "app/FrameMenus.h"
 #include "app/MdiClient.h"
 #include "dialogs/OffscreenApplication.h"
+#include "study/CommandIds.h"
 #include "study/StudyCombos.h"
+#include "views/PaintCounter.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -91,20 +94,20 @@ TEST(MainFrameTest, TheCombosShowTheStudysLinesAndHandBackTheChoice)
     combos.voltageBase.SetCurSel(1);
     frame.MirrorCombos(combos);
 
-    QComboBox* devices = frame.GetCombo(CMainFrame::kDeviceCombo);
+    QComboBox* devices = frame.GetCombo(cmd::kSelectDevice);
     ASSERT_EQ(devices->count(), 2);
     EXPECT_EQ(devices->itemText(0), "F1");
     EXPECT_EQ(devices->itemText(1), QString::fromUtf8("Pompe n\u00B02 \u00E9t\u00E9"));
     EXPECT_EQ(devices->itemData(1).toLongLong(), 2);
     EXPECT_EQ(devices->currentIndex(), 1);
-    EXPECT_EQ(frame.GetCombo(CMainFrame::kBaseCombo)->currentText(), "400");
+    EXPECT_EQ(frame.GetCombo(cmd::kVoltageBase)->currentText(), "400");
     EXPECT_TRUE(commands.ids.empty()) << "filling the boxes is no choice of the user's";
 
-    QComboBox* types = frame.GetCombo(CMainFrame::kAnalysisTypeCombo);
+    QComboBox* types = frame.GetCombo(cmd::kAnalysisType);
     types->setCurrentIndex(1);
     emit types->activated(1);
     EXPECT_EQ(combos.analysisType.GetCurSel(), 1);
-    EXPECT_EQ(commands.ids, std::vector<int>{CMainFrame::kAnalysisTypeCombo});
+    EXPECT_EQ(commands.ids, std::vector<int>{cmd::kAnalysisType});
 
     combos.device.ResetContent();
     frame.MirrorCombos(combos);
@@ -125,6 +128,21 @@ TEST(MainFrameTest, TheCursorReadOutShowsAtOnceAndClears)
     EXPECT_EQ(pane->text(), "");
 }
 
+// The graph sets the read-out while it paints: the pane is painted after.
+TEST(MainFrameTest, TheCursorReadOutIsPaintedAfterNotAtOnce)
+{
+    CMainFrame frame(false);
+    frame.show();
+    QCoreApplication::processEvents();
+    auto* pane = frame.findChild<QLabel*>(QStringLiteral("61191"));
+    ASSERT_NE(pane, nullptr);
+    PaintCounter paints(*pane);
+    frame.SetCursorReadout("1.2kA,0.5s");
+    EXPECT_EQ(paints.Count(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_GT(paints.Count(), 0);
+}
+
 TEST(MainFrameTest, ClosingInTheAdjustModeAsksForTheHandBackCommand)
 {
     for (bool adjusting : {false, true}) {
@@ -135,7 +153,7 @@ TEST(MainFrameTest, ClosingInTheAdjustModeAsksForTheHandBackCommand)
         frame.close();
         Settle();
         EXPECT_EQ(frame.isVisible(), adjusting);
-        EXPECT_EQ(commands.ids, adjusting ? std::vector<int>{CMainFrame::kSaveSettingsAndClose} : std::vector<int>{});
+        EXPECT_EQ(commands.ids, adjusting ? std::vector<int>{cmd::kDiscardDeviceSettings} : std::vector<int>{});
         frame.CloseFrame();
         EXPECT_FALSE(frame.isVisible());
     }
@@ -172,16 +190,41 @@ TEST(MainFrameTest, TheKeyboardSwitchesStudyWindowsOnlyInNormalMode)
     }
 }
 
+TEST(MainFrameTest, TheShortcutsReachTheirCommands)
+{
+    CMainFrame frame(false);
+    RecordedCommands commands;
+    frame.SetCommandHandler(commands.Handler());
+    frame.GetMenus().ShowStudyMenus(true);
+    frame.show();
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int id;
+    } cases[] = {
+        {Qt::Key_N, Qt::ControlModifier, cmd::kFileNew},       {Qt::Key_O, Qt::ControlModifier, cmd::kFileOpen},
+        {Qt::Key_S, Qt::ControlModifier, cmd::kFileSave},      {Qt::Key_P, Qt::ControlModifier, cmd::kFilePrint},
+        {Qt::Key_F4, Qt::ControlModifier, cmd::kFileClose},    {Qt::Key_F1, Qt::NoModifier, cmd::kHelpTopics},
+    };
+    for (const auto& c : cases) {
+        commands.ids.clear();
+        QTest::keyClick(&frame, c.key, c.modifiers);
+        EXPECT_EQ(commands.ids, std::vector<int>{c.id}) << c.id;
+    }
+}
+
 TEST(MainFrameTest, ViewCommandsShowAndHideTheBars)
 {
     CMainFrame frame(false);
     frame.show();
-    frame.OnCommand(CMainFrame::kViewToolbar);
+    frame.OnCommand(cmd::kViewToolbar);
     for (QToolBar* bar : frame.GetToolBars())
         EXPECT_TRUE(bar->isHidden());
-    frame.OnCommand(CMainFrame::kViewStatusBar);
+    frame.OnCommand(cmd::kViewStatusBar);
     EXPECT_TRUE(frame.statusBar()->isHidden());
-    frame.OnCommand(CMainFrame::kViewToolbar);
+    frame.OnCommand(cmd::kViewToolbar);
     EXPECT_FALSE(frame.GetToolBars().front()->isHidden());
 }
 

@@ -4,6 +4,7 @@
 #include "app/MainFrame.h"
 #include "app/SplashWnd.h"
 #include "app/StartupServices.h"
+#include "app/VersionInfo.h"
 #include "dialogs/OffscreenApplication.h"
 #include "framework/MemFile.h"
 #include "framework/MessageBox.h"
@@ -11,6 +12,7 @@
 #include "platform/SettingsStore.h"
 #include "study/AdjustSettingsMode.h"
 #include "study/CableMaster.h"
+#include "study/CommandIds.h"
 #include "study/MainDoc.h"
 #include "study/SelvaneSource.h"
 #include "study/StudyBuilders.h"
@@ -19,10 +21,12 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QAction>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 namespace {
@@ -89,6 +93,9 @@ TEST_F(StartupTest, StartsWithANewStudyAndTellsASmallScreenOnce)
     EXPECT_EQ(Texts(first), std::vector<std::string>{kSmallScreenNotice});
     EXPECT_EQ(first.app->m_strDeviceLibraryFolder, std::filesystem::path(SELVANE_DEMO_LIBRARY).string());
     EXPECT_EQ(first.app->m_strProductName, "Selvane");
+    EXPECT_EQ(first.app->m_strProductVersion, CVersionInfo::kProductVersion);
+    EXPECT_EQ(first.app->m_nPrivateBuild, CVersionInfo::kPrivateBuild);
+    EXPECT_NE(first.app->m_strLegalCopyright.find("Copyright"), std::string::npos);
     ASSERT_NE(first.app->GetMainFrame(), nullptr);
     EXPECT_TRUE(first.app->GetMainFrame()->isVisible());
     EXPECT_TRUE(first.app->GetMainFrame()->isMaximized());
@@ -120,11 +127,16 @@ TEST_F(StartupTest, AMissingLibraryStopsBeforeAnyWindow)
     EXPECT_EQ(start.messages.back().text, "The Protective Device Library does not Exist at\r\n" + missing);
     EXPECT_EQ(start.messages.back().type & MB_ICONMASK, MB_ICONSTOP);
     EXPECT_FALSE(std::filesystem::exists(settings.GetLocations().machineFile)) << "only the notices are written";
+}
 
-    Start fromDefault = Run({});
-    EXPECT_FALSE(fromDefault.runs);
-    EXPECT_EQ(fromDefault.messages.back().text, "The Protective Device Library does not Exist at\r\n" +
-                                                    fromDefault.app->m_strProgramFolder + "Selvane Devices/data");
+// This test program lies in the build tree as the program does, so it finds
+// the build's data folder, and the demo library in it, as the program would.
+TEST_F(StartupTest, WithoutOptionOrSettingTheDemoLibraryOfTheDataFolderIsTaken)
+{
+    Start start = Run({});
+    EXPECT_TRUE(start.runs);
+    EXPECT_EQ(start.app->m_strDeviceLibraryFolder, start.app->m_strDataFolder + "devicelib");
+    EXPECT_TRUE(std::filesystem::equivalent(start.app->m_strDeviceLibraryFolder, SELVANE_DEMO_LIBRARY));
 }
 
 TEST_F(StartupTest, RefusalsComeBeforeTheLibrary)
@@ -222,6 +234,51 @@ TEST_F(StartupTest, AnUpdateAsksToCloseButAnUnsavedStudyKeepsTheProgramOpen)
     EXPECT_TRUE(start.app->GetDocManager()->GetDocuments().empty());
 }
 
+// Runs the event loop as main() does until the program ends it; 99 when it
+// is still running long after the trigger.
+int EventLoopAfter(const std::function<void()>& trigger)
+{
+    QTimer::singleShot(0, trigger);
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    return QCoreApplication::exec();
+}
+
+// Each way the program ends by itself ends the process as the user's close of
+// the window does, though its window is hidden first.
+TEST_F(StartupTest, EveryCloseOfTheProgramEndsTheEventLoop)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> switches;
+        int command; // 0: the window's close box
+    };
+    const std::vector<Case> cases = {
+        {"the user's close", {}, 0},
+        {"the update's close request", {}, -1},
+        {"Save Device Settings to Dravelink", {"/modal"}, cmd::kSaveDeviceSettings},
+        {"the adjust mode's close box (discard)", {"/modal"}, 0},
+    };
+    for (const Case& c : cases) {
+        g_bAdjustSettingsMode = false;
+        std::vector<std::string> arguments = {"--library", SELVANE_DEMO_LIBRARY};
+        arguments.insert(arguments.end(), c.switches.begin(), c.switches.end());
+        Start start = Run(arguments);
+        ASSERT_TRUE(start.runs) << c.name;
+        CSelvaneApp& app = *start.app;
+        MessageBoxRecorder answers({IDNO});
+        const int code = EventLoopAfter([&app, &c] {
+            if (c.command < 0)
+                app.RequestClose();
+            else if (c.command > 0)
+                app.GetMainFrame()->OnCommand(c.command);
+            else
+                app.GetMainFrame()->close();
+        });
+        EXPECT_EQ(code, 0) << c.name;
+        EXPECT_FALSE(app.GetMainFrame()->isVisible()) << c.name;
+    }
+}
+
 } // namespace
 
 // The main window's commands reach the active study, and its tool bar
@@ -254,8 +311,8 @@ TEST_F(StartupTest, AStudyWindowBringsItsMenusAndTheLastOneTakesThemAway)
             texts << menu->text();
         return texts;
     };
-    EXPECT_EQ(titles(), (QStringList{"&File", "&Edit", "&View", "&Support", "&Help"}));
-    QAction* grid = frame.findChild<QAction*>("32828");
+    EXPECT_EQ(titles(), (QStringList{"&File", "&Edit", "&View", "&Window", "&Support", "&Help"}));
+    QAction* grid = frame.GetCommand(cmd::kGrid);
     ASSERT_NE(grid, nullptr);
     CMainDoc& study = *start.app->GetDocManager()->GetActiveDocument();
     const BYTE before = study.m_bGrid;
@@ -265,5 +322,5 @@ TEST_F(StartupTest, AStudyWindowBringsItsMenusAndTheLastOneTakesThemAway)
     start.app->GetDocManager()->CloseAllDocuments();
     QCoreApplication::processEvents();
     EXPECT_EQ(titles(), (QStringList{"&File", "&View", "&Support", "&Help"}));
-    EXPECT_EQ(frame.findChild<QAction*>("32828"), nullptr);
+    EXPECT_FALSE(frame.menuBar()->actions()[1]->menu()->actions().contains(grid));
 }

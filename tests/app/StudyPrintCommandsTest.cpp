@@ -7,6 +7,7 @@
 #include "app/StartedApp.h"
 #include "app/StudyChild.h"
 #include "dialogs/DialogRunner.h"
+#include "study/CommandIds.h"
 #include "study/MainDoc.h"
 #include "study/SourceInstance.h"
 #include "study/StudyBuilders.h"
@@ -28,8 +29,8 @@
 
 namespace {
 
-constexpr int kPrint = CStudyPrintCommands::kFilePrint;
-constexpr int kPreview = CStudyPrintCommands::kFilePrintPreview;
+constexpr int kPrint = cmd::kFilePrint;
+constexpr int kPreview = cmd::kFilePrintPreview;
 
 class StudyPrintCommandsTest : public ::testing::Test {
 protected:
@@ -71,7 +72,7 @@ TEST_F(StudyPrintCommandsTest, PrintFollowsThePaneLayoutAndTheStudyWindowAgrees)
 {
     ASSERT_TRUE(m_program.Start());
     const CCommandRouter router(*m_program.app, m_program.settings);
-    EXPECT_EQ(FileMenu().mid(0, 5), (QStringList{"New", "Open", "Print", "Print Preview", "Print Setup"}));
+    EXPECT_EQ(FileMenu().mid(6, 3), (QStringList{"&Print...", "Print Pre&view", "P&rint Setup..."}));
     EXPECT_TRUE(router.GetCommandState(kPrint)->enabled);
 
     StudyFrame().OnPaneLayout(C3WaySplitterFrame::kInformationMaximised);
@@ -87,8 +88,9 @@ TEST_F(StudyPrintCommandsTest, PrintFollowsThePaneLayoutAndTheStudyWindowAgrees)
     m_program.app->GetDocManager()->CloseAllDocuments();
     QCoreApplication::processEvents();
     router.UpdateCommandStates();
-    EXPECT_FALSE(FileMenu().contains("Print"));
-    for (int id : {kPrint, kPreview, CStudyPrintCommands::kFilePrintDirect})
+    EXPECT_FALSE(FileMenu().contains("&Print..."));
+    EXPECT_TRUE(FileMenu().contains("P&rint Setup..."));
+    for (int id : {kPrint, kPreview, cmd::kFilePrintDirect})
         EXPECT_FALSE(router.GetCommandState(id)->enabled) << id;
     EXPECT_EQ(ActionsEnabled(kPrint), std::vector<bool>{false}) << "the tool-bar button";
 }
@@ -112,13 +114,13 @@ TEST_F(StudyPrintCommandsTest, PrintSetupChangesTheSettingsOfEveryLaterPrint)
     m_program.app->GetDocManager()->CloseAllDocuments();
     QCoreApplication::processEvents();
     CCommandRouter router(*m_program.app, m_program.settings);
-    EXPECT_TRUE(router.GetCommandState(CStudyPrintCommands::kFilePrintSetup)->enabled) << "with no study too";
+    EXPECT_TRUE(router.GetCommandState(cmd::kFilePrintSetup)->enabled) << "with no study too";
     const DialogRunner previous = SetDialogRunner([](QDialog& dialog) {
         auto& setup = dynamic_cast<QPageSetupDialog&>(dialog);
         setup.printer()->setPageSize(QPageSize(QPageSize::A3));
         return int(QDialog::Accepted);
     });
-    EXPECT_TRUE(router.OnCommand(CStudyPrintCommands::kFilePrintSetup));
+    EXPECT_TRUE(router.OnCommand(cmd::kFilePrintSetup));
     SetDialogRunner(previous);
 
     ASSERT_NE(m_program.app->GetDocManager()->OnFileNew(), nullptr);

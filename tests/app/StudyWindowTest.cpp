@@ -1,10 +1,12 @@
 #include "app/DocManagerEx.h"
 #include "app/DocumentCommands.h"
+#include "app/FrameMenus.h"
 #include "app/MainFrame.h"
 #include "app/MdiClient.h"
 #include "app/StudyChild.h"
 #include "dialogs/OffscreenApplication.h"
 #include "framework/MessageBox.h"
+#include "study/CommandIds.h"
 #include "study/MainDoc.h"
 #include "study/SourceInstance.h"
 #include "study/StudyBuilders.h"
@@ -47,12 +49,12 @@ TEST(StudyWindowTest, AStudyOpensMaximisedInThreePanes)
     EXPECT_EQ(study.GetInfoView()->height(), C3WaySplitterFrame::kInformationRow);
 
     study.OnPaneLayout(C3WaySplitterFrame::kInformationMaximised);
-    for (QAction* print : frame.findChildren<QAction*>(QString::number(CMainFrame::kFilePrint)))
+    for (QAction* print : frame.findChildren<QAction*>(QString::number(cmd::kFilePrint)))
         EXPECT_FALSE(print->isEnabled());
 
     manager.CloseAllDocuments();
     QCoreApplication::processEvents();
-    for (int id : {CMainFrame::kDeviceCombo, CMainFrame::kAnalysisTypeCombo, CMainFrame::kBaseCombo})
+    for (int id : {cmd::kSelectDevice, cmd::kAnalysisType, cmd::kVoltageBase})
         EXPECT_EQ(frame.GetCombo(id)->count(), 0) << id;
 }
 
@@ -93,7 +95,7 @@ TEST(StudyWindowTest, TheDeviceComboAlwaysShowsTheActiveStudysDevices)
     CMainDoc* chosen = NewStudyOf(manager, {"B1", "B2", "B3"});
     QMdiSubWindow* chosenWindow = frame.GetMdiClient().activeSubWindow();
     ASSERT_TRUE(plain && chosen && plainWindow != chosenWindow);
-    QComboBox* devices = frame.GetCombo(CMainFrame::kDeviceCombo);
+    QComboBox* devices = frame.GetCombo(cmd::kSelectDevice);
     devices->setCurrentIndex(2);
     emit devices->activated(2);
     ASSERT_EQ(chosen->m_nSelected, 3);
@@ -123,6 +125,7 @@ TEST(StudyWindowTest, TheDeviceComboAlwaysShowsTheActiveStudysDevices)
 TEST(StudyWindowTest, AdjustModeTakesTheStudyMenusThatExist)
 {
     CMainFrame frame(true);
+    frame.GetMenus().ShowStudyMenus(true);
     for (int position : {3, 1, 0})
         frame.DeleteStudyMenu(position);
     EXPECT_EQ(MenuTitles(frame), (QStringList{"&View", "&Support", "&Help"}));

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -74,11 +75,15 @@ protected:
             record.AddEntry(std::move(entry));
         WriteLibraryRecord(record, (folder / (family + ".fam")).string());
     }
-    void AddWizard(const std::string& manufacturer, const char* plugIn)
+    // The plug-in with the picture of its button beside it, when it has one.
+    fs::path AddWizard(const std::string& manufacturer, const char* picture = SELVANE_PICTURE_WIZARD_PICTURE)
     {
         const fs::path folder = fs::path(library) / manufacturer / "Pickwend";
         fs::create_directories(folder);
-        fs::copy_file(plugIn, folder / "wizard.so");
+        fs::copy_file(SELVANE_PICTURE_WIZARD, folder / "wizard.so");
+        if (picture)
+            fs::copy_file(picture, folder / "wizard.bmp");
+        return folder / "wizard.so";
     }
     void CopyDemoLibrary() { fs::copy(SELVANE_DEMO_LIBRARY, library, fs::copy_options::recursive); }
     void AddItems(int count)
@@ -128,6 +133,20 @@ TEST_F(DeviceSelection, ALibraryOfOneDeviceOpensWithItChosen)
     EXPECT_TRUE(dlg->m_btnAdd->isEnabled());
     EXPECT_EQ(dlg->m_btnAdd->text(), "Add");
     EXPECT_EQ(CControlId::Find<QListWidget>(*dlg, CDeviceSelectionDlg::kRatingId), dlg->m_lbRating);
+}
+
+// The file names come from a family file of any origin.
+TEST_F(DeviceSelection, FileNamesFromTheFamilyAreShownAsWritten)
+{
+    const std::string markup = "<img src=\"/dev/zero\">AF";
+    AddFamily("Acme", "Fuse", "AF", {CFamilyEntry("0", markup, markup, markup, 1)});
+    auto dlg = Open();
+    for (QLabel* label : {dlg->m_staticDeviceFile, dlg->m_staticControlFile, dlg->m_staticSensorFile}) {
+        EXPECT_EQ(label->text().toStdString(), markup);
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    }
+    for (QLabel* label : dlg->findChildren<QLabel*>())
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->text().toStdString();
 }
 
 TEST_F(DeviceSelection, TypesOfSeveralManufacturersMergeAndListTheFamiliesOfEach)
@@ -257,25 +276,44 @@ TEST_F(DeviceSelection, ReplaceEndsTheDialogOnceTheDeviceIsReplaced)
     EXPECT_EQ(doc.m_items.GetSize(), 3u);
 }
 
-TEST_F(DeviceSelection, WizardsTakeTheButtonsInNameOrder)
+TEST_F(DeviceSelection, WizardsTakeTheButtonsInNameOrderWithoutBeingLoaded)
 {
+    ::unsetenv("SELVANE_PICTURE_WIZARD_LOADED");
     for (const char* maker : {"Zeta", "Alpha", "Mid"})
-        AddWizard(maker, SELVANE_PICTURE_WIZARD);
-    AddWizard("Blank", SELVANE_BLANK_PICTURE_WIZARD);
+        AddWizard(maker);
+    AddWizard("Blank", nullptr);
     fs::create_directories(fs::path(library) / "Text" / "Pickwend");
-    std::ofstream(fs::path(library) / "Text" / "Pickwend" / "wizard.so") << "not a library";
+    std::ofstream(fs::path(library) / "Text" / "Pickwend" / "wizard.bmp") << "not a picture";
+    fs::copy_file(SELVANE_PICTURE_WIZARD, fs::path(library) / "Text" / "Pickwend" / "wizard.so");
+    fs::create_directories(fs::path(library) / "Lone" / "Pickwend");
+    fs::copy_file(SELVANE_PICTURE_WIZARD_PICTURE, fs::path(library) / "Lone" / "Pickwend" / "wizard.bmp");
     auto dlg = Open();
     EXPECT_EQ(dlg->m_wizardFolders, (std::vector<std::string>{"Alpha", "Mid", "Zeta"}));
-    EXPECT_EQ(Rows(*dlg->m_lbManufacturer), (std::vector<std::string>{"Alpha", "Blank", "Mid", "Text", "Zeta"}));
+    EXPECT_EQ(Rows(*dlg->m_lbManufacturer),
+              (std::vector<std::string>{"Alpha", "Blank", "Lone", "Mid", "Text", "Zeta"}));
     for (int k = 0; k < 11; ++k)
         EXPECT_EQ(!CControlId::Find<QPushButton>(*dlg, 35001 + k)->isHidden(), k < 3) << k;
     EXPECT_EQ(dlg->m_wizardBitmaps[0].pixel(1, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(::getenv("SELVANE_PICTURE_WIZARD_LOADED"), nullptr) << "no plug-in code ran to draw the buttons";
+}
+
+TEST_F(DeviceSelection, AWizardOthersCouldChangeIsRefusedWithAMessage)
+{
+    ::unsetenv("SELVANE_PICTURE_WIZARD_LOADED");
+    const fs::path plugin = AddWizard("Alpha");
+    fs::permissions(plugin.parent_path(), fs::perms::others_write, fs::perm_options::add);
+    auto dlg = Open();
+    MessageBoxRecorder messages;
+    CControlId::Find<QPushButton>(*dlg, 35001)->click();
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_NE(messages.Texts()[0].find(plugin.parent_path().string()), std::string::npos);
+    EXPECT_EQ(::getenv("SELVANE_PICTURE_WIZARD_LOADED"), nullptr);
 }
 
 TEST_F(DeviceSelection, NoManufacturerIsListedOnceElevenWizardsAreFound)
 {
     for (int n = 1; n <= 12; ++n)
-        AddWizard("W" + std::to_string(100 + n), SELVANE_PICTURE_WIZARD);
+        AddWizard("W" + std::to_string(100 + n));
     auto dlg = Open();
     EXPECT_EQ(dlg->m_wizardFolders.size(), 11u);
     EXPECT_EQ(dlg->m_lbManufacturer->count(), 11);
@@ -284,7 +322,7 @@ TEST_F(DeviceSelection, NoManufacturerIsListedOnceElevenWizardsAreFound)
 
 TEST_F(DeviceSelection, AWizardWithoutItsEntryPointSelectsItsManufacturer)
 {
-    AddWizard("Alpha", SELVANE_PICTURE_WIZARD);
+    AddWizard("Alpha");
     AddFamily("Alpha", "Fuse", "AF", {CFamilyEntry("10", "Alpha\\AF", "", "", 1)});
     AddFamily("Beta", "MCCB", "BF", {CFamilyEntry("10", "Beta\\BF", "", "", 1)});
     auto dlg = Open();
@@ -311,7 +349,7 @@ private:
 TEST_F(DeviceSelection, AWizardsChoiceIsAddedOrEndsTheDialog)
 {
     CopyDemoLibrary();
-    AddWizard("Orsina", SELVANE_PICTURE_WIZARD);
+    AddWizard("Orsina");
     AddItems(4);
     int answer = CDeviceWizard::kDeviceChosen;
     DeviceWizardLoader previous =

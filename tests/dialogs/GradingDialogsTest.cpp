@@ -3,6 +3,7 @@
 #include "dialogs/GradingMarginDlg.h"
 #include "dialogs/GradingParametersDlg.h"
 #include "dialogs/ProjectDetailsDlg.h"
+#include "dialogs/RenameDlg.h"
 #include "dialogs/DialogRunner.h"
 
 #include "framework/MessageBox.h"
@@ -12,12 +13,15 @@
 #include "study/TestDevices.h"
 #include "study/TransformerInstance.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -275,6 +279,65 @@ TEST_F(GradingDialogs, MarginCommandTogglesAndFindsTheCurrent)
     doc.m_items.RemoveAt(1);
     EXPECT_FALSE(CGradingMarginCommand::UpdateEnabled(doc));
     EXPECT_EQ(doc.m_bMarginShown, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ProjectDetails, TabInTheNotesMovesOnWithoutATab)
+{
+    CProjectDetailsDlg dlg;
+    dlg.m_strNotes = "Site survey";
+    dlg.OnInitDialog();
+    dlg.show();
+    dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    dlg.m_editNotes->setFocus();
+    QTest::keyClick(dlg.m_editNotes, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), dlg.m_checkPrintNotes);
+    EXPECT_EQ(dlg.m_editNotes->toPlainText(), "Site survey");
+    dlg.m_editNotes->setFocus();
+    QTest::keyClick(dlg.m_editNotes, Qt::Key_Return);
+    EXPECT_EQ(dlg.m_editNotes->toPlainText().count('\n'), 1); // Enter still starts a line
+}
+
+// The margin current is the grading's own, with many digits; it shows as
+// currents do, and OK without retyping keeps it exactly.
+TEST(GradingMarginCurrent, ShowsAsACurrentAndKeepsTheFoundValue)
+{
+    CGradingMarginDlg dlg(3522.6946514731);
+    EXPECT_EQ(dlg.m_editCurrent->text(), "3522.69");
+    dlg.OnOK();
+    EXPECT_EQ(dlg.m_dCurrent, 3522.6946514731);
+    CGradingMarginDlg retyped(3522.6946514731);
+    retyped.m_editCurrent->setText("3600");
+    retyped.OnOK();
+    EXPECT_EQ(retyped.m_dCurrent, 3600.0);
+}
+
+// No title bar drawn here to look at, so the width is compared with what the
+// title and the bar's buttons take in the bar's bold face.
+TEST(DialogTitles, EveryRunDialogIsWideEnoughForItsTitle)
+{
+    std::vector<std::pair<std::string, int>> tooNarrow;
+    DialogRunner previous = SetDialogRunner([&](QDialog& dialog) {
+        dialog.show();
+        QFont bold = dialog.font();
+        bold.setBold(true);
+        const int title = QFontMetrics(bold).horizontalAdvance(dialog.windowTitle());
+        if (dialog.width() < title + 100)
+            tooNarrow.emplace_back(dialog.windowTitle().toStdString(), dialog.width());
+        return static_cast<int>(QDialog::Rejected);
+    });
+    CGradingMarginDlg margin(10.0);
+    RunModalDialog(margin);
+    CProjectDetailsDlg details;
+    RunModalDialog(details);
+    CRenameDlg rename(CRenameDlg::kTransformer);
+    RunModalDialog(rename);
+    SetDialogRunner(previous);
+    EXPECT_TRUE(tooNarrow.empty()) << tooNarrow.front().first << " " << tooNarrow.front().second;
 }
 
 } // namespace

@@ -264,6 +264,33 @@ TEST_F(UpdateProgressDlgTest, InstallLaterAndNowRecordThePackage)
     EXPECT_EQ(Machine("Updates", "Status"), CUpdateCheck::kLoaderStarted);
 }
 
+// What reaches the loader is what arrived: a file changed on disk while the
+// dialog waited, even to the same size, is neither recorded nor started.
+TEST_F(UpdateProgressDlgTest, APackageChangedAfterItsDownloadIsRefused)
+{
+    const std::string loader = m_install.path().toStdString() + "/common/upgldr";
+    std::filesystem::create_directories(m_install.path().toStdString() + "/common");
+    std::ofstream(loader) << "#!/bin/sh\nexit 0\n";
+    std::filesystem::permissions(loader, std::filesystem::perms::owner_all);
+    ServePackage(LoopbackHttpServer::Answer(200, "application/octet-stream", "package"));
+    for (const char* replacement : {"packagf", "package and more"}) {
+        for (const bool installNow : {false, true}) {
+            auto dialog = Dialog();
+            dialog->OnButton3();
+            ASSERT_EQ(dialog->m_nState, CUpdateProgressDlg::kReadyToInstall);
+            std::ofstream(Package(), std::ios::binary) << replacement;
+            MessageBoxRecorder messages;
+            installNow ? dialog->OnButton3() : dialog->OnButton2();
+            EXPECT_EQ(messages.Texts(), (std::vector<std::string>{
+                                            "Unable to apply update - Patch file has been changed since it was downloaded"}))
+                << replacement;
+            EXPECT_EQ(dialog->result(), QDialog::Rejected);
+            EXPECT_EQ(Machine("Updates", "Status"), 77u) << replacement;
+            EXPECT_EQ(ReadProductRegistryString(m_store, "Updates", "PatchLocation", {}), "") << replacement;
+        }
+    }
+}
+
 TEST_F(UpdateProgressDlgTest, CancelAfterDownloadAsksBeforeDeleting)
 {
     ServePackage(LoopbackHttpServer::Answer(200, "application/octet-stream", "package"));

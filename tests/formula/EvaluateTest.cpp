@@ -82,6 +82,7 @@ TEST_F(EvaluateTest, Functions)
         {"ACOS(1)", 0}, {"ATAN(1)", kFormulaPi / 4}, {"COSH(0)", 1}, {"SINH(0)", 0}, {"TANH(0)", 0},
         {"J0(0)", 1}, {"J1(0)", 0}, {"JN(2,1)", jn(2, 1.0)}, {"JN(-2.9,1)", jn(-2, 1.0)},
         {"Y0(1)", y0(1.0)}, {"Y1(1)", y1(1.0)}, {"YN(3,2)", yn(3, 2.0)},
+        {"JN(100,1)", jn(100, 1.0)}, {"YN(-100,2)", yn(-100, 2.0)},
     });
 }
 
@@ -97,6 +98,18 @@ TEST_F(EvaluateTest, LookUpInListsAndTables)
         {"LOOKUP(L,1.5)", 30}, {"LOOKUP(L,-0.4)", 10}, {"LOOKUP(L,0.49)", 10},
         {"LOOKUP(T,0)", 10}, {"LOOKUP(T,1.5)", 15}, {"LOOKUP(T,2)", 20}, {"LOOKUP(T,2.5)", 35},
         {"LOOKUP(T,9)", 40}, {"LOOKUP(T,1)+LOOKUP(L,1)", 30},
+        {"ASSERT(IF(LOOKUP(T,3),EQ,40));LOOKUP(R,0.5)", 150}, {"ASSERT(IF(LOOKUP(L,0),EQ,10));LOOKUP(L3,1)", 8},
+    });
+}
+
+// An inner look-up runs before the outer one although its name comes later.
+TEST_F(EvaluateTest, NestedLookUpsEachReadTheRecordTheyName)
+{
+    CheckValues({
+        {"LOOKUP(R,LOOKUP(T,0)/20)", 150},
+        {"LOOKUP(L,LOOKUP(L3,0)/7)", 20},
+        {"LOOKUP(T,LOOKUP(R,LOOKUP(T,0)/20)/60)", 35},
+        {"LOOKUP(L,LOOKUP(R,0.01)/100)", 20},
     });
 }
 
@@ -197,8 +210,9 @@ TEST_F(EvaluateTest, RunTimeFailuresNameTheFailingPartAndMarkItsToken)
         {"POW(-8,1/3)", FS_DOMAIN_ERROR, "POW(-8,0.333333)", 0, 3},
         {"MOD(1,0)", FS_DOMAIN_ERROR, "MOD(1,0)", 0, 3},
         {"YN(2,0)", FS_SINGULARITY_ERROR, "YN(2,0)", 0, 2},
-        {"JN(100001,1)", FS_DOMAIN_ERROR, "JN(100001,1)", 0, 2},
-        {"YN(-100001,1)", FS_DOMAIN_ERROR, "YN(-100001,1)", 0, 2},
+        {"JN(101,1)", FS_DOMAIN_ERROR, "JN(101,1)", 0, 2},
+        {"YN(-101,1)", FS_DOMAIN_ERROR, "YN(-101,1)", 0, 2},
+        {"JN(100000,X)", FS_DOMAIN_ERROR, "JN(100000,10)", 0, 2},
         {"JN(N,1)", FS_DOMAIN_ERROR, "JN(nan,1)", 0, 2},
         {"SIN(1E308*X)", FS_OVERFLOW, "1e+308*10", 9, 1},
     };

@@ -102,6 +102,45 @@ TEST_F(ParseTest, OperationsWithoutTheirOperandsAreSyntaxErrors)
         Check(c);
 }
 
+// The second operand is marked, whether a ";", an operator, a "," or the end
+// of the text follows it, and whatever it names.
+TEST_F(ParseTest, AnOperandStraightAfterAnOperandIsRefused)
+{
+    const ParseCase cases[] = {
+        {"(A)T;LOOKUP(R,0.5)", FS_DATA_AFTER_END, 3, 1},
+        {"(A)L;LOOKUP(L3,0)", FS_DATA_AFTER_END, 3, 1},
+        {"(A)X;B", FS_DATA_AFTER_END, 3, 1},
+        {"(1)2;3", FS_DATA_AFTER_END, 3, 1},
+        {"(A)X+B", FS_DATA_AFTER_END, 3, 1},
+        {"(A)X", FS_DATA_AFTER_END, 3, 1},
+        {"(A)NOPE;B", FS_DATA_AFTER_END, 3, 4},
+        {"(A)T1;B", FS_DATA_AFTER_END, 3, 2},
+        {"(A)SIN(1)", FS_DATA_AFTER_END, 3, 3},
+        {"SIN((A)B)", FS_DATA_AFTER_END, 7, 1},
+        {"MAX((A)B,C)", FS_DATA_AFTER_END, 7, 1},
+        {"IF((A)EQ,EQ,B)", FS_DATA_AFTER_END, 6, 2},
+        {"ASSERT(X)Y;Z", FS_SYNTAX_ERROR, 9, 1},
+    };
+    for (const ParseCase& c : cases)
+        Check(c);
+}
+
+// A ";" ends a statement; where an operand belongs it is no sign.
+TEST_F(ParseTest, AStatementEndWhereAnOperandBelongsIsASyntaxError)
+{
+    const ParseCase cases[] = {
+        {";A", FS_SYNTAX_ERROR, 0, 1},
+        {"A;;B", FS_SYNTAX_ERROR, 2, 1},
+        {"A*;B", FS_SYNTAX_ERROR, 2, 1},
+        {"(;A)", FS_SYNTAX_ERROR, 1, 1},
+        {"SIN(;1)", FS_SYNTAX_ERROR, 4, 1},
+        {"ASSERT(X);;Y", FS_SYNTAX_ERROR, 10, 1},
+        {"-;A", FS_SYNTAX_ERROR, 1, 1},
+    };
+    for (const ParseCase& c : cases)
+        Check(c);
+}
+
 TEST_F(ParseTest, AcceptedTexts)
 {
     const char* texts[] = {

@@ -154,7 +154,7 @@ TEST(ArchiveCounts, ShortestFormAndReadBack)
         {0, "00 00"}, {5, "05 00"}, {65534, "FE FF"}, {65535, "FF FF FF FF 00 00"}, {70000, "FF FF 70 11 01 00"},
     };
     for (const auto& [count, hex] : cases) {
-        EXPECT_EQ(ToHex(Stored([&](CArchive& ar) { ar.WriteCount(count); })), ToHex(Hex(hex)));
+        EXPECT_EQ(ToHex(Stored([value = count](CArchive& ar) { ar.WriteCount(value); })), ToHex(Hex(hex)));
         uint32_t back = 0;
         Loaded(Hex(hex), [&](CArchive& ar) { back = ar.ReadCount(); });
         EXPECT_EQ(back, count);

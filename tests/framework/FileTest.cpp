@@ -12,6 +12,9 @@
 #include <fstream>
 #include <iterator>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -36,6 +39,13 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
     size_t EntriesInDir() const { return static_cast<size_t>(std::distance(fs::directory_iterator(m_dir), {})); }
+
+    // The pattern's six X replaced by the given characters.
+    static std::string ReplaceRandom(std::string pattern, const std::string& random)
+    {
+        pattern.erase(pattern.size() - 6);
+        return pattern + random;
+    }
 
     fs::path m_dir;
 };
@@ -84,11 +94,28 @@ TEST_F(FileOnDisk, OpenFailuresCarryTheirCause)
     }
 }
 
+// A named pipe without a writer would hold a blocking open for ever.
+TEST_F(FileOnDisk, OnlyARegularFileOpensAndNothingElseIsWaitedFor)
+{
+    const std::string pipe = PathOf("pipe.Dev");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& path : {pipe, std::string("/dev/null")}) {
+        for (unsigned mode : {unsigned{CFile::modeRead}, unsigned{CFile::modeReadWrite}, unsigned{CFile::modeWrite}}) {
+            CFile file;
+            CFileException error;
+            EXPECT_FALSE(file.Open(path, mode, &error)) << path << " mode " << mode;
+            EXPECT_EQ(error.m_cause, CFileException::badPath) << path << " mode " << mode;
+            EXPECT_FALSE(file.IsOpen());
+        }
+    }
+}
+
 TEST(FileException, CausesOfOperatingSystemErrors)
 {
     const std::pair<int, int> cases[] = {
         {0, CFileException::none},           {ENOENT, CFileException::fileNotFound},
-        {EISDIR, CFileException::badPath},   {EACCES, CFileException::accessDenied},
+        {EISDIR, CFileException::badPath},   {ENXIO, CFileException::badPath},
+        {EACCES, CFileException::accessDenied},
         {EROFS, CFileException::accessDenied}, {EMFILE, CFileException::tooManyOpenFiles},
         {ENOSPC, CFileException::diskFull},  {EIO, CFileException::hardIO},
         {EINVAL, CFileException::genericException},
@@ -153,6 +180,56 @@ TEST_F(FileOnDisk, AbandonedSafeSaveLeavesTheOldFileWhole)
     aborted.Abort();
     EXPECT_EQ(ReadText(path), "old content");
     EXPECT_EQ(EntriesInDir(), 1u);
+}
+
+// A writer killed midway leaves its temporary file; the next save of the
+// same file removes it, and nothing that a running writer may still use or
+// that is not a temporary file of ours.
+TEST_F(FileOnDisk, TheNextSaveRemovesWhatAKilledSaveLeft)
+{
+    const std::string path = PathOf("study.svs");
+    WriteText(path, "old content");
+    const pid_t killed = ::fork();
+    ASSERT_GE(killed, 0);
+    if (killed == 0) {
+        CMirrorFile file;
+        file.Open(path, CFile::modeCreate | CFile::modeWrite);
+        file.Write("half", 4);
+        ::_exit(0);  // no destructor runs, as when the process is killed
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(killed, &status, 0), killed);
+    ASSERT_EQ(EntriesInDir(), 2u);
+    EXPECT_EQ(ReadText(path), "old content");
+
+    auto temporaryOf = [&](const char* target, long long writer, const char* random) {
+        return ReplaceRandom(CMirrorFile::TemporaryPattern(PathOf(target), writer), random);
+    };
+    const std::vector<std::string> kept = {
+        temporaryOf("study.svs", ::getpid(), "Run1ng"),  // this process still writes it
+        temporaryOf("study.svs", 1, "Init01"),
+        temporaryOf("other.svs", killed, "Other1"),
+        temporaryOf("study.svs", killed, "Short"),
+        PathOf("study.svs.AbCdEf"),
+        PathOf("study.svs.~0.AbCdEf"),
+    };
+    for (const std::string& file : kept)
+        WriteText(file, "someone's");
+    const std::string folder = temporaryOf("study.svs", killed, "Folder");
+    fs::create_directory(folder);
+    const std::string link = temporaryOf("study.svs", killed, "Link01");
+    fs::create_symlink(path, link);
+
+    CMirrorFile file;
+    ASSERT_TRUE(file.Open(path, CFile::modeCreate | CFile::modeWrite));
+    file.Write("new", 3);
+    file.Close();
+    EXPECT_EQ(ReadText(path), "new");
+    for (const std::string& other : kept)
+        EXPECT_EQ(ReadText(other), "someone's") << other;
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(EntriesInDir(), 1 + kept.size() + 2);
 }
 
 TEST_F(FileOnDisk, FailedReplaceReportsAndLeavesTheTargetAlone)

@@ -107,7 +107,7 @@ TEST(OleDateTime, StoredAsStatusThenValue)
         {null, "02 00 00 00 00 00 00 00 00 00 00 00"},
     };
     for (const auto& [date, hex] : cases) {
-        EXPECT_EQ(ToHex(Stored([&](CArchive& ar) { ar << date; })), hex);
+        EXPECT_EQ(ToHex(Stored([&value = date](CArchive& ar) { ar << value; })), hex);
         COleDateTime back;
         Loaded(Hex(hex), [&](CArchive& ar) { ar >> back; });
         EXPECT_EQ(back, date);

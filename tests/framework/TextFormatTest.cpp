@@ -68,7 +68,9 @@ TEST_F(TextFormat, DoublesUseThePointAndRoundTiesAwayFromZero)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat"
 #pragma GCC diagnostic ignored "-Wformat-extra-args"
+#ifndef __clang__
 #pragma GCC diagnostic ignored "-Wformat-overflow"
+#endif
 TEST_F(TextFormat, OtherConversionsPassThrough)
 {
     const std::pair<std::string, const char*> cases[] = {

@@ -17,10 +17,16 @@ public:
     ByteFixture& Uint32(uint32_t value) { return Put(&value, 4); }
     ByteFixture& Double(double value) { return Put(&value, 8); }
     ByteFixture& Flag(int32_t word) { return Int32(word); }
-    // A string short enough for the one-byte length form.
+    // A string in the shortest length form that holds it.
     ByteFixture& Str(std::string_view text)
     {
-        Byte(static_cast<uint8_t>(text.size()));
+        if (text.size() < 0xFF) {
+            Byte(static_cast<uint8_t>(text.size()));
+        } else if (text.size() < 0xFFFE) {
+            Byte(0xFF).Word(static_cast<uint16_t>(text.size()));
+        } else {
+            Byte(0xFF).Word(0xFFFF).Uint32(static_cast<uint32_t>(text.size()));
+        }
         return Put(text.data(), text.size());
     }
     ByteFixture& Count(uint16_t count) { return Word(count); }

@@ -91,6 +91,12 @@ TEST(DamagedDeviceFile, ChangedBytesReadOrRaiseTheArchiveException)
     ExpectEveryChangedByteReadOrRefused<CDevice>(DeviceFileBytes());
 }
 
+TEST(DamagedLibraryFiles, BytesAfterTheRecordAreAFormatError)
+{
+    EXPECT_EQ(ReadOutcome<CFamily>(FamilyFileBytes().Byte(0)), "format");
+    EXPECT_EQ(ReadOutcome<CDevice>(DeviceFileBytes().Byte(0)), "format");
+}
+
 TEST(DamagedDeviceFile, MalformedCollectionsGiveTheirCause)
 {
     struct Case {

@@ -1,6 +1,9 @@
 #include "ByteFixture.h"
 #include "RecordBytes.h"
 
+#include "framework/ArchiveException.h"
+#include "library/Formula.h"
+#include "library/FormulaText.h"
 #include "library/Keypad.h"
 #include "library/Table.h"
 #include "library/ValueList.h"
@@ -144,4 +147,32 @@ TEST(Keypad, SectionHeadingsOpenEachRunOfRowsInOneSection)
     for (size_t i = 0; i < std::size(rows); ++i)
         EXPECT_EQ(keypad.StartsSection(i), rows[i].heading) << i;
     EXPECT_FALSE(keypad.StartsSection(std::size(rows)));
+}
+
+// Formula texts longer than any device needs mark a damaged file: each is
+// evaluated over and over, at a cost that grows with its length.
+TEST(FormulaTexts, LongerThanTheBoundAreRefusedWherePresentInAFile)
+{
+    auto formula = [](const std::string& text) {
+        ByteFixture f;
+        f.NewClass("CFormula").Str("T").Str(text).Flag(1);
+        return f;
+    };
+    auto keypadEntry = [](int formulaField, const std::string& text) {
+        ByteFixture f;
+        f.NewClass("CKeypad").Count(1);
+        for (int field = 0; field < 7; ++field)
+            f.Str(field == formulaField ? text : "");
+        f.Int32(-1).Int32(-1).Flag(0).Flag(0).Flag(0).Int32(0).Count(0);
+        return f;
+    };
+    const std::string longest(kMaxFormulaTextLength, '1');
+    const std::string tooLong = longest + "1";
+    EXPECT_EQ(LoadTagged<CFormula>(formula(longest))->m_strExpression, longest);
+    EXPECT_THROW(LoadTagged<CFormula>(formula(tooLong)), CArchiveException);
+    const int tipFormula = 4, selectionFormula = 6;
+    for (int field : {tipFormula, selectionFormula}) {
+        EXPECT_NO_THROW(LoadTagged<CKeypad>(keypadEntry(field, longest))) << field;
+        EXPECT_THROW(LoadTagged<CKeypad>(keypadEntry(field, tooLong)), CArchiveException) << field;
+    }
 }

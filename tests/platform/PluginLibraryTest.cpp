@@ -3,6 +3,8 @@
 #include "platform/DeviceWizardPlugin.h"
 
 #include <QTemporaryDir>
+#include <filesystem>
+#include <unistd.h>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -53,4 +55,41 @@ TEST(PluginLibrary, AFileThatIsNoLibraryFailsWithAReason)
     EXPECT_FALSE(library.Load(fake));
     EXPECT_FALSE(library.GetErrorString().empty());
     EXPECT_EQ(library.ResolveAddress(kDeviceWizardEntryPoint), nullptr);
+}
+
+// Loading runs a plug-in's code, so one that another user could have changed
+// is refused before it is loaded.
+TEST(PluginLibrary, APluginOthersCouldChangeIsRefused)
+{
+    namespace fs = std::filesystem;
+    QTemporaryDir temp;
+    const fs::path folder = fs::path(temp.path().toStdString()) / "Maker" / "Pickwend";
+    fs::create_directories(folder);
+    const fs::path plugin = folder / "wizard.so";
+    fs::copy_file(kSampleWizard, plugin);
+    fs::permissions(plugin, fs::perms::owner_all);
+    CPluginLibrary library;
+    ASSERT_TRUE(library.Load(plugin.string())) << library.GetErrorString();
+    library.Unload();
+
+    const std::pair<fs::path, fs::perms> writableByOthers[] = {
+        {plugin, fs::perms::group_write}, {plugin, fs::perms::others_write}, {folder, fs::perms::others_write},
+        {folder.parent_path(), fs::perms::group_write}};
+    for (const auto& [path, permission] : writableByOthers) {
+        fs::permissions(path, permission, fs::perm_options::add);
+        EXPECT_EQ(CPluginLibrary::FindUnsafeOwnership(plugin.string()), path.string());
+        EXPECT_FALSE(library.Load(plugin.string())) << path;
+        EXPECT_NE(library.GetErrorString().find(path.string()), std::string::npos);
+        fs::permissions(path, permission, fs::perm_options::remove);
+    }
+    const fs::path link = fs::path(temp.path().toStdString()) / "link.so";
+    fs::create_symlink(plugin, link);
+    fs::permissions(folder, fs::perms::others_write, fs::perm_options::add);
+    EXPECT_EQ(CPluginLibrary::FindUnsafeOwnership(link.string()), folder.string()) << "the file a link leads to";
+    fs::permissions(folder, fs::perms::others_write, fs::perm_options::remove);
+
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(plugin.c_str(), 65534, 65534), 0);
+        EXPECT_EQ(CPluginLibrary::FindUnsafeOwnership(plugin.string()), plugin.string()) << "owned by another user";
+    }
 }

@@ -2,8 +2,10 @@
 
 #include "platform/SettingsFolder.h"
 
+#include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <thread>
 
 namespace {
@@ -95,7 +97,6 @@ TEST_F(SettingsStoreTest, AChangeThatRefusesWritesNothing)
     folder.WriteFile("machine.reg", "[SOFTWARE\\Zelmar]\n");
     EXPECT_EQ(writeUnderExistingKey(), 0);
     EXPECT_EQ(folder.ReadFile("machine.reg"),
-              "[SOFTWARE]\n\n[SOFTWARE\\Zelmar]\n\n[SOFTWARE\\Zelmar\\Selvane]\n\n"
               "[SOFTWARE\\Zelmar\\Selvane\\Updates]\n\"Status\"=dword:00000001\n\n");
 }
 
@@ -107,6 +108,35 @@ TEST_F(SettingsStoreTest, EveryReadSeesTheFileAsItIsNow)
     folder.WriteFile("user.reg", "[K]\n\"v\"=dword:00000002\n");
     ASSERT_EQ(store.ReadValue(Hive::User, "K", "v", value), 0);
     EXPECT_EQ(value, CSettingValue::Dword(2));
+}
+
+// The program asks for policy values several times a second; a file is
+// parsed again only once it is another file, of another size or with
+// another modification time. Rewriting it in place with the same size and
+// putting its time back is the one change that goes unseen.
+TEST_F(SettingsStoreTest, AFileIsReadAgainOnlyWhenItChanged)
+{
+    const std::string policy = folder.File("policy.reg");
+    const auto anHourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    auto readAt = [&](const std::string& text, std::filesystem::file_time_type modified) {
+        folder.WriteFile("policy.reg", text);
+        std::filesystem::last_write_time(policy, modified);
+        CSettingValue value = CSettingValue::Dword(0);
+        EXPECT_EQ(store.ReadValue(Hive::Policy, "K", "v", value), 0) << text;
+        return value;
+    };
+    EXPECT_EQ(readAt("[K]\n\"v\"=dword:00000001\n", anHourAgo), CSettingValue::Dword(1));
+    EXPECT_EQ(readAt("[K]\n\"v\"=dword:00000002\n", anHourAgo), CSettingValue::Dword(1));
+    EXPECT_EQ(readAt("[K]\n\"v\"=dword:00000003\n", anHourAgo + std::chrono::seconds(1)), CSettingValue::Dword(3));
+    EXPECT_EQ(readAt("[K]\n\"v\"=dword:00000004\n\n", anHourAgo + std::chrono::seconds(1)), CSettingValue::Dword(4));
+
+    // Replaced by another file, as every writer of the store does.
+    std::filesystem::rename(policy, policy + ".old");
+    folder.WriteFile("policy.reg", "[K]\n\"v\"=dword:00000005\n\n");
+    std::filesystem::last_write_time(policy, anHourAgo + std::chrono::seconds(1));
+    CSettingValue value = CSettingValue::Dword(0);
+    EXPECT_EQ(store.ReadValue(Hive::Policy, "K", "v", value), 0);
+    EXPECT_EQ(value, CSettingValue::Dword(5));
 }
 
 TEST_F(SettingsStoreTest, DeletingAValueKeepsTheRest)
@@ -124,6 +154,13 @@ TEST_F(SettingsStoreTest, AFileThatCannotBeReadIsAccessDenied)
     CSettingValue value = CSettingValue::Dword(0);
     EXPECT_EQ(store.ReadValue(Hive::User, "K", "v", value), CSettingsStore::kAccessDenied);
     EXPECT_NE(store.WriteValue(Hive::User, "K", "v", CSettingValue::Dword(1)), 0);
+}
+
+TEST_F(SettingsStoreTest, ANamedPipeInPlaceOfAHiveIsAccessDeniedWithoutWaiting)
+{
+    ASSERT_EQ(::mkfifo(folder.File("user.reg").c_str(), 0600), 0);
+    CSettingValue value = CSettingValue::Dword(0);
+    EXPECT_EQ(store.ReadValue(Hive::User, "K", "v", value), CSettingsStore::kAccessDenied);
 }
 
 TEST_F(SettingsStoreTest, WritingCreatesTheHiveFolder)

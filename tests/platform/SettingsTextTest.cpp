@@ -34,7 +34,7 @@ TEST(SettingsText, NamesMatchWithoutCaseAndKeepTheirFirstSpelling)
     CSettingsHive hive = Parsed("[Software\\Zelmar]\n\"LastRun\"=\"x\"\n[SOFTWARE\\ZELMAR\\Common]\n");
     EXPECT_NE(hive.FindValue("software\\zelmar", "LASTRUN"), nullptr);
     hive.SetValue("SOFTWARE\\zelmar", "lastrun", CSettingValue::String("y"));
-    EXPECT_EQ(CSettingsText::Format(hive), "[Software]\n\n[Software\\Zelmar]\n\"LastRun\"=\"y\"\n\n[Software\\Zelmar\\Common]\n\n");
+    EXPECT_EQ(CSettingsText::Format(hive), "[Software\\Zelmar]\n\"LastRun\"=\"y\"\n\n[Software\\Zelmar\\Common]\n\n");
 }
 
 // Anything a caller stores, however odd its bytes, comes back as it went in,
@@ -92,4 +92,44 @@ TEST(SettingsText, RefusesMalformedTextAndLeavesTheHiveAsItWas)
         EXPECT_NE(error.find("line "), std::string::npos) << error;
         EXPECT_NE(hive.FindValue("Kept", "v"), nullptr) << c.text;
     }
+}
+
+// A key line names its parents without making them keys of their own in the
+// file: text read and written back keeps its lines, however deep a key lies.
+TEST(SettingsText, KeysWriteBackAsTheLinesThatNamedThem)
+{
+    std::string deep;
+    for (int part = 0; part < 1000; ++part)
+        deep += (part ? "\\k" : "k") + std::to_string(part);
+    const std::string texts[] = {
+        "[" + deep + "]\n\"v\"=\"x\"\n\n",
+        "[" + deep + "]\n\n",
+        "[A]\n\"a\"=dword:00000001\n\n[A\\B\\C]\n\n[A\\D]\n\"d\"=\"\"\n\n",
+        "[]\n@=\"root\"\n\n[A]\n\n",
+    };
+    for (const std::string& text : texts) {
+        const std::string written = CSettingsText::Format(Parsed(text));
+        EXPECT_EQ(written.size(), text.size());
+        EXPECT_EQ(written, text);
+    }
+}
+
+TEST(SettingsText, ParentsNamedOnlyByAChildStillExist)
+{
+    CSettingsHive hive = Parsed("[A\\B\\C]\n");
+    EXPECT_TRUE(hive.HasKey("a"));
+    EXPECT_TRUE(hive.HasKey("A\\b"));
+    EXPECT_FALSE(hive.HasKey("A\\C"));
+    // A value given to a parent makes it a line again, before its child.
+    hive.SetValue("A", "v", CSettingValue::Dword(2));
+    EXPECT_EQ(CSettingsText::Format(hive), "[A]\n\"v\"=dword:00000002\n\n[A\\B\\C]\n\n");
+}
+
+TEST(SettingsText, ValuesAfterADeletedOneAreStillFound)
+{
+    CSettingsHive hive = Parsed("[K]\n\"a\"=\"1\"\n\"b\"=\"2\"\n\"c\"=\"3\"\n");
+    EXPECT_TRUE(hive.DeleteValue("K", "B"));
+    EXPECT_EQ(hive.FindValue("K", "c")->GetString(), "3");
+    hive.SetValue("K", "C", CSettingValue::String("4"));
+    EXPECT_EQ(CSettingsText::Format(hive), "[K]\n\"a\"=\"1\"\n\"c\"=\"4\"\n\n");
 }

@@ -156,11 +156,17 @@ TEST_F(UpdateCheckTest, RedirectsStayAsSafeAsTheLinksOfTheList)
 
 TEST_F(UpdateCheckTest, AServerSilentLongAfterTheRequestLosesIt)
 {
-    // Waits out the ten seconds once; the minute is only for connecting.
+    // The minute is only for connecting; once the request is out, the wait
+    // for each piece is the transfer time-out, shortened here.
+    const auto tenSeconds = CUpdateConnection::SetTransferTimeout(std::chrono::milliseconds(300));
     const QByteArray page = LoopbackHttpServer::Answer(200, "text/html", "page");
-    m_server.Serve("/slow.htm", LoopbackHttpServer::Script{page, static_cast<int>(page.size()), 15000});
+    m_server.Serve("/slow.htm", LoopbackHttpServer::Script{page, static_cast<int>(page.size()), 3000});
+    m_server.Serve("/steady.htm", LoopbackHttpServer::Script{page, static_cast<int>(page.size()) - 2, 100});
     std::string text;
     EXPECT_FALSE(CUpdateCheck(Program()).FetchUpdateList(m_server.Address(), "slow.htm", text));
+    EXPECT_TRUE(CUpdateCheck(Program()).FetchUpdateList(m_server.Address(), "steady.htm", text));
+    EXPECT_EQ(text, "page");
+    CUpdateConnection::SetTransferTimeout(tenSeconds);
 }
 
 TEST(UpdateConnectionUrls, OnlyHttpsLeavesThisComputer)

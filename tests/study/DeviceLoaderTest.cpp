@@ -4,6 +4,8 @@
 #include "StudyBuilders.h"
 #include "framework/MessageBox.h"
 #include "library/Family.h"
+#include "library/Keypad.h"
+#include "library/ValueList.h"
 #include "study/CableInstance.h"
 #include "study/DeviceWizard.h"
 #include "study/DocumentMessages.h"
@@ -124,14 +126,18 @@ TEST_F(DeviceLoaderTest, FailuresLeaveTheStudyAsItWas)
     }
 }
 
-TEST_F(DeviceLoaderTest, ReplacingKeepsTheNameAndTakesThePlace)
+// The Dravelink record the device came from stays its own, so that its
+// settings still go back there after Replace or Default Settings.
+TEST_F(DeviceLoaderTest, ReplacingKeepsTheNameAndTheDravelinkRecordAndTakesThePlace)
 {
     std::shared_ptr<CDeviceInstance> old = document.GetDeviceAt(1);
+    old->m_nDravelinkId = 17;
     EXPECT_EQ(loader.ReplaceDevice(CFamilyEntry("B", "Orvane\\Banded", "", "", 2), "Breakers", 1), 0);
     std::shared_ptr<CDeviceInstance> replaced = document.GetDeviceAt(1);
     ASSERT_TRUE(replaced);
     EXPECT_NE(replaced, old);
     EXPECT_EQ(replaced->m_strReference, "Incomer");
+    EXPECT_EQ(replaced->m_nDravelinkId, 17);
     EXPECT_EQ(replaced->m_strFamily, "Breakers");
     EXPECT_GE(replaced->FindSettingByName("T_1"), 0);
     EXPECT_EQ(old->m_Devices.GetSize(), 0u);
@@ -142,6 +148,55 @@ TEST_F(DeviceLoaderTest, ReplacingKeepsTheNameAndTakesThePlace)
     for (int index : {-1, 2, 4, 100})
         EXPECT_EQ(loader.ReplaceDevice(CFamilyEntry("63", "Orvane\\Fuse63", "", "", 1), "Fuses", index), 1) << index;
     EXPECT_EQ(Items(), before);
+}
+
+// A keypad of three settings: a time multiplier starting at its third value;
+// a pick-up whose dataset follows the multiplier, starting past its end; and
+// one without a start position.
+std::shared_ptr<CDevice> KeypadDevice()
+{
+    std::shared_ptr<CDevice> device = SmallDeviceLibrary::Breaker({415});
+    AddFormulas(*device, {"T"});
+    auto keypad = std::make_shared<CKeypad>();
+    auto list = [](std::vector<double> values) {
+        auto records = std::make_shared<CValueList>();
+        records->m_values = std::move(values);
+        return records;
+    };
+    CKeypadEntry tms("TMS", "TMS", "TMSP");
+    tms.m_nInitialPosition = 2;
+    tms.AddDataset()->Add(list({0.1, 0.2, 0.5, 1.0}));
+    CKeypadEntry pickUp("Is", "IS", "ISP");
+    pickUp.m_nInitialPosition = 7;
+    pickUp.m_strSelectionFormula = "IF(TMS,GT,0.4)";
+    pickUp.AddDataset()->Add(list({1.0, 2.0}));
+    pickUp.AddDataset()->Add(list({10.0, 20.0, 30.0}));
+    CKeypadEntry curve("Curve", "K", "KP");
+    curve.AddDataset()->Add(list({3.0, 4.0}));
+    for (CKeypadEntry* entry : {&tms, &pickUp, &curve})
+        keypad->AddEntry(*entry);
+    device->AddObject(keypad);
+    return device;
+}
+
+TEST_F(DeviceLoaderTest, EveryWayOfCreatingADeviceStartsItsSettingsWhereTheFormWould)
+{
+    library.Write("Orvane/Keyed.Dev", *KeypadDevice());
+    const CFamilyEntry entry("R", "Orvane\\Keyed", "", "", 5);
+    auto expectStartSettings = [](const std::shared_ptr<CDeviceInstance>& device) {
+        ASSERT_TRUE(device);
+        ASSERT_EQ(device->GetKeypadPairCount(), 3u);
+        const double values[] = {0.5, 30.0, 3.0};
+        const double positions[] = {2.0, 7.0, 0.0};
+        for (size_t row = 0; row < 3; ++row) {
+            EXPECT_EQ(device->GetKeypadValue(row)->m_dValue, values[row]) << row;
+            EXPECT_EQ(device->GetKeypadPosition(row)->m_dValue, positions[row]) << row;
+        }
+    };
+    ASSERT_EQ(loader.AddDeviceFromFamily(entry, "Relays", "R1", -1), 0);
+    expectStartSettings(document.GetDeviceAt(document.FindDevice("R1")));
+    ASSERT_EQ(loader.ReplaceDevice(entry, "Relays", 1), 0);
+    expectStartSettings(document.GetDeviceAt(1));
 }
 
 // A wizard that answers as told and writes down where it was loaded from.

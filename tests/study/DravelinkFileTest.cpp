@@ -156,6 +156,13 @@ TEST(DravelinkFileTest, EveryTruncationIsRefusedAsAnArchiveFailure)
     }
 }
 
+TEST(DravelinkFileTest, BytesAfterTheContainerAreRefused)
+{
+    std::vector<unsigned char> bytes = SingleLineSpec().Build();
+    bytes.push_back(0);
+    EXPECT_THROW(Load(bytes), CArchiveException);
+}
+
 // Every record class with values other than its defaults, and a device
 // carried whole, as the discrimination file holds it.
 std::unique_ptr<CCableMaster> EveryRecord()

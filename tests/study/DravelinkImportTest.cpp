@@ -29,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <sys/stat.h>
@@ -332,6 +333,22 @@ TEST_F(DravelinkImportTest, AStarDeltaTransformerComputesItsFaultCurrentsWithIts
     EXPECT_EQ(transformer->m_dEarthFault, 0.0);
 }
 
+TEST_F(DravelinkImportTest, ATransformerWithoutImpedanceOrRatingHasUnknownFaultCurrents)
+{
+    for (auto [impedance, rating] : {std::pair{0.0, 500000.0}, std::pair{4.0, 0.0}}) {
+        auto record = std::make_shared<CSelvaneTransformer>();
+        record->m_strName = "T1";
+        record->m_dImpedance = impedance;
+        record->m_dRating = rating;
+        CMainDoc study{&combos};
+        ASSERT_TRUE(ImportInto(study, {record, SourceRecord()}));
+        auto transformer = std::dynamic_pointer_cast<CTransformerInstance>(study.m_items.GetAt(1));
+        ASSERT_TRUE(transformer);
+        EXPECT_EQ(transformer->m_dThroughFault, 0.0) << impedance << " " << rating;
+        EXPECT_EQ(transformer->m_dEarthFault, 0.0) << impedance << " " << rating;
+    }
+}
+
 TEST_F(DravelinkImportTest, RefusalsTellWhyAndCreateNoStudy)
 {
     auto carrying = [](const std::string& name, CObArray::Element object) {
@@ -382,14 +399,44 @@ TEST_F(DravelinkImportTest, RefusalsTellWhyAndCreateNoStudy)
     }
 }
 
+// The super-user may write any file, so while this lives it works with the
+// rights of an ordinary user, as the program's users do.
+class OrdinaryUserRights {
+public:
+    OrdinaryUserRights() : m_wasSuperUser(::geteuid() == 0)
+    {
+        if (m_wasSuperUser && ::seteuid(kNobody) != 0)
+            ADD_FAILURE() << "could not take an ordinary user's rights";
+    }
+    ~OrdinaryUserRights()
+    {
+        if (m_wasSuperUser && ::seteuid(0) != 0)
+            std::abort();  // the tests after this one would run with the wrong rights
+    }
+    OrdinaryUserRights(const OrdinaryUserRights&) = delete;
+    OrdinaryUserRights& operator=(const OrdinaryUserRights&) = delete;
+
+private:
+    static constexpr uid_t kNobody = 65534;
+    bool m_wasSuperUser;
+};
+
 TEST_F(DravelinkImportTest, AReadOnlyFileIsRefusedSinceTheSettingsGoBackIntoIt)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "the super-user may write any file";
     std::string path = WriteFile(study_test::SingleLineSpec().Build());
+    ::chmod(library.Folder().c_str(), 0755);
     ::chmod(path.c_str(), 0444);
-    EXPECT_FALSE(CDravelinkImport(document, library.Folder()).Run(path));
+    {
+        OrdinaryUserRights rights;
+        EXPECT_FALSE(CDravelinkImport(document, library.Folder()).Run(path));
+    }
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{kCannotOpen});
+
+    // The same file imports once it may be written.
+    ::chmod(path.c_str(), 0666);
+    CMainDoc other;
+    OrdinaryUserRights rights;
+    EXPECT_TRUE(CDravelinkImport(other, library.Folder()).Run(path));
 }
 
 TEST_F(DravelinkImportTest, AnAbortReleasesEveryDeviceOnceAndEmptiesTheStudy)

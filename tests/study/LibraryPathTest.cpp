@@ -61,6 +61,30 @@ TEST(LibraryPath, KeepsAMissingPartAsWrittenSoTheOpenReportsIt)
               library.PathOf("Orvane/Missing/GG63.Dev"));
 }
 
+TEST(LibraryPath, RefusesNamesLongerOrDeeperThanALibraryHolds)
+{
+    SmallDeviceLibrary library;
+    library.WriteBytes("Orvane/GG63.Dev", "x");
+    std::string deepest = "Orvane";
+    for (size_t part = 1; part < kMaxLibraryNameParts; ++part)
+        deepest += "\\a";
+    EXPECT_NO_THROW(ResolveLibraryPath(library.Folder(), deepest));
+    const std::string longest = std::string(100, 'a') + "\\" + std::string(100, 'b') + "\\" + std::string(54, 'c');
+    EXPECT_NO_THROW(ResolveLibraryPath(library.Folder(), longest, ".Dev"));
+    std::string manyParts;
+    for (int part = 0; part < 2000; ++part)
+        manyParts += "a\\";
+    for (const std::string& name : {longest + "c", deepest + "\\a", manyParts + "x",
+                                    "Orvane" + std::string(100000, '/') + "GG63"}) {
+        try {
+            ResolveLibraryPath(library.Folder(), name, ".Dev");
+            ADD_FAILURE() << "accepted a name of " << name.size() << " bytes";
+        } catch (const CFileException& error) {
+            EXPECT_EQ(error.m_cause, CFileException::badPath);
+        }
+    }
+}
+
 TEST(LibraryPath, RefusesALinkThatLeavesTheFolder)
 {
     SmallDeviceLibrary library;

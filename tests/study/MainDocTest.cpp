@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 
 using namespace study_test;
 
@@ -211,7 +212,8 @@ TEST_F(StudyTest, TransformerIsCarriedToTheVoltageReachingIt)
 
 TEST_F(StudyTest, ZeroVoltagesLeaveDerivedValuesAsTheyWere)
 {
-    doc.m_items.Add(Source(0.0));
+    auto source = Source(0.0);
+    doc.m_items.Add(source);
     auto transformer = Transformer(0.0);
     double through = transformer->m_dThroughFault;
     double rated = transformer->m_dRatedPrimary;
@@ -222,10 +224,54 @@ TEST_F(StudyTest, ZeroVoltagesLeaveDerivedValuesAsTheyWere)
     doc.FillDeviceCombo();
     EXPECT_EQ(transformer->m_dThroughFault, through);
     EXPECT_EQ(transformer->m_dRatedPrimary, rated);
+    EXPECT_EQ(transformer->m_dPrimaryVoltage, 11000.0);
     EXPECT_EQ(motor->m_dFullLoadCurrent, 12.0);
     EXPECT_EQ(doc.GetVoltageBaseValue(), CMainDoc::kDefaultVoltageBase) << "callers divide by the base";
     doc.m_voltageLevels.clear();
     EXPECT_EQ(doc.GetVoltageBaseValue(), CMainDoc::kDefaultVoltageBase);
+    // Once the supply has a voltage the currents follow it again.
+    doc.FillDeviceCombo();
+    source->m_dVoltage = 11000.0;
+    doc.FillDeviceCombo();
+    EXPECT_EQ(transformer->m_dThroughFault, through);
+}
+
+// A supply voltage that is no voltage, or a transformer stored without a
+// primary voltage, must not leave a value behind that spoils the walks
+// after it: once the supply is 11000 V again the transformer shows the
+// currents of 1 MVA at 5 %, Z = 11000² × 0.05 / 1e6 = 6.05 Ω,
+// I3 = 11000 / (√3 × 6.05) = 1049.73 A, Ief = 0.3849 × I3 = 404.04 A.
+TEST_F(StudyTest, UnusableVoltagesLeaveNothingBehindForLaterWalks)
+{
+    const double kInfinity = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* what;
+        double supply;
+        double storedPrimary;
+    } cases[] = {
+        {"a supply of no number", std::nan(""), 11000.0},
+        {"an infinite supply", kInfinity, 11000.0},
+        {"a negative supply", -400.0, 11000.0},
+        {"a transformer stored at 0 V", 11000.0, 0.0},
+        {"a transformer stored at no number", 11000.0, std::nan("")},
+    };
+    for (const auto& c : cases) {
+        CStudyCombos localCombos;
+        CMainDoc study(&localCombos);
+        auto source = Source(c.supply);
+        auto transformer = Transformer(400.0);
+        transformer->m_dPrimaryVoltage = c.storedPrimary;
+        transformer->CalcFaultCurrents(); // as opening the study does
+        study.m_items.Add(source);
+        study.m_items.Add(transformer);
+        study.FillDeviceCombo();
+        source->m_dVoltage = 11000.0;
+        study.FillDeviceCombo();
+        EXPECT_EQ(transformer->m_dPrimaryVoltage, 11000.0) << c.what;
+        EXPECT_NEAR(transformer->m_dThroughFault, 1049.73, 0.005) << c.what;
+        EXPECT_NEAR(transformer->m_dEarthFault, 404.04, 0.005) << c.what;
+        EXPECT_NEAR(transformer->m_dRatedPrimary, 52.486, 0.0005) << c.what;
+    }
 }
 
 TEST_F(StudyTest, DeviceWarnings)

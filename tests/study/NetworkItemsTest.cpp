@@ -53,16 +53,31 @@ TEST(TransformerInstance, EarthFaultByWindingCode)
         EXPECT_DOUBLE_EQ(CTransformerInstance::EarthFaultFor(code, i3), expected) << "code " << code;
 }
 
-TEST(TransformerInstance, FaultCurrentsUseTheWindingKindAndKeepValuesWithoutImpedance)
+TEST(TransformerInstance, FaultCurrentsUseTheWindingKind)
 {
     CTransformerInstance transformer;
     transformer.m_nWinding = 0x40002; // Star-Delta with a Dravelink flag
     transformer.CalcFaultCurrents();
     EXPECT_EQ(transformer.m_dEarthFault, 0.0);
-    transformer.m_dImpedance = 0.0;
-    transformer.m_dThroughFault = 7.0;
-    transformer.CalcFaultCurrents();
-    EXPECT_EQ(transformer.m_dThroughFault, 7.0);
+    EXPECT_TRUE(transformer.HasKnownFaultCurrents());
+}
+
+TEST(TransformerInstance, FaultCurrentsWithoutImpedanceRatingOrVoltageAreUnknown)
+{
+    const std::pair<const char*, void (*)(CTransformerInstance&)> cases[] = {
+        {"no impedance", [](CTransformerInstance& t) { t.m_dImpedance = 0.0; }},
+        {"no rating", [](CTransformerInstance& t) { t.m_dRating = 0.0; }},
+        {"no primary voltage", [](CTransformerInstance& t) { t.m_dPrimaryVoltage = 0.0; }},
+        {"a negative impedance", [](CTransformerInstance& t) { t.m_dImpedance = -5.0; }},
+    };
+    for (const auto& [what, change] : cases) {
+        CTransformerInstance transformer;
+        change(transformer);
+        transformer.CalcFaultCurrents();
+        EXPECT_EQ(transformer.m_dThroughFault, 0.0) << what;
+        EXPECT_EQ(transformer.m_dEarthFault, 0.0) << what;
+        EXPECT_FALSE(transformer.HasKnownFaultCurrents()) << what;
+    }
 }
 
 TEST(TransformerInstance, StoredFieldOrder)

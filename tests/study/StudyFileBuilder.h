@@ -29,6 +29,7 @@ struct StudyFileSpec {
     int32_t createdStatus = 0;
     double created = 45000.5;
     double saved = 45001.25;
+    int32_t graphMode = 2;
     int32_t analysisType = 1;
     int32_t voltageBase = 0;
     std::vector<unsigned char> items = OneSourceItems();
@@ -57,7 +58,7 @@ struct StudyFileSpec {
             .Str("Title")                 // title
             .Int(0)                       // grid
             .Int(1)                       // reserved
-            .Int(2)                       // graph mode
+            .Int(graphMode)               // graph mode
             .Int(voltageBase)             // voltage base
             .Int(analysisType)            // analysis type
             .Append(items)                // items

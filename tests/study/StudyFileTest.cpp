@@ -255,6 +255,69 @@ TEST_F(StudyFileTest, RefusedStudiesSayWhyAndOpenNothing)
     }
 }
 
+// Arrays that each hold the one before twice: the file names every array once
+// and refers back to it, so it stays small while the paths through it number
+// 2^depth.
+TEST_F(StudyFileTest, ArraysSharedManyTimesOverOpenPromptly)
+{
+    auto level = std::make_shared<CObArray>();
+    for (int depth = 0; depth < 60; ++depth) {
+        auto next = std::make_shared<CObArray>();
+        next->Add(level);
+        next->Add(level);
+        level = next;
+    }
+    auto device = DeviceWithSettings({"I"});
+    device->m_Variables.Add(level);
+    StudyFileSpec spec;
+    spec.items = ItemBytes({std::make_shared<CSourceInstance>(), device});
+    ASSERT_LT(spec.Build().size(), 2000u);
+    Opened opened = Open(doc, spec.Build());
+    EXPECT_TRUE(opened.ok || opened.messages == std::vector<std::string>{kUnexpected});
+}
+
+TEST_F(StudyFileTest, BytesAfterTheLastFieldRefuseTheFile)
+{
+    auto withTrailingByte = [](StudyFileSpec spec) {
+        std::vector<unsigned char> bytes = spec.Build();
+        bytes.push_back(0);
+        return bytes;
+    };
+    StudyFileSpec headerless;
+    headerless.header.clear();
+    StudyFileSpec versionOne;
+    versionOne.version = 1;
+    // One item fewer counted than stored: the last item's bytes would be read
+    // as the grading and view settings.
+    StudyFileSpec itemUncounted;
+    itemUncounted.items = ItemBytes({std::make_shared<CSourceInstance>(), DeviceWithSettings({"I"})});
+    itemUncounted.items[0] = 1;
+    const std::pair<const char*, std::vector<unsigned char>> cases[] = {
+        {"version 7", withTrailingByte(StudyFileSpec())},
+        {"version 1", withTrailingByte(versionOne)},
+        {"no header", withTrailingByte(headerless)},
+        {"an item not counted", itemUncounted.Build()},
+    };
+    for (const auto& [what, bytes] : cases) {
+        CMainDoc study(&combos);
+        Opened opened = Open(study, bytes);
+        EXPECT_FALSE(opened.ok) << what;
+        EXPECT_EQ(opened.messages, std::vector<std::string>{kUnexpected}) << what;
+    }
+}
+
+TEST_F(StudyFileTest, GraphModeOutsideItsRangeIsClamped)
+{
+    const std::pair<int32_t, int32_t> cases[] = {{-1, 0}, {0, 0}, {3, 3}, {4, 3}, {1224835077, 3}};
+    for (const auto& [stored, read] : cases) {
+        StudyFileSpec spec;
+        spec.graphMode = stored;
+        CMainDoc study(&combos);
+        ASSERT_TRUE(Open(study, spec.Build()).ok) << stored;
+        EXPECT_EQ(study.m_nGraphMode, read) << stored;
+    }
+}
+
 TEST_F(StudyFileTest, BandSettingsOpenFromVersionFour)
 {
     StudyFileSpec spec;

@@ -127,6 +127,7 @@ TEST(UpdateListEntities, DecodeInOnePass)
         std::string out;
     } cases[] = {
         {"&amp;lt;", "&lt;"},
+        {"&amp;lt; &lt;", "&lt; <"},  // what a replacement yields is not decoded again
         {"a&LT;b&gt;c", "a<b>c"},
         {"&Amp;", "&"},
         {"&#65;&#0;&#300;", "A"},  // the spaces at the end are trimmed

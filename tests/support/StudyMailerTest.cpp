@@ -1,6 +1,7 @@
 #include "support/StudyMailer.h"
 
 #include "framework/MessageBox.h"
+#include "framework/MirrorFile.h"
 #include "study/MainDoc.h"
 #include "support/FakeMailTool.h"
 #include "support/SupportAddresses.h"
@@ -13,10 +14,19 @@
 
 namespace {
 
-// A study whose save fails as a full disk would make it fail.
+// A study whose copy cannot be written: its file cannot be made.
 class UnsavableStudy : public CMainDoc {
-public:
-    bool OnSaveDocument(const std::string&) override { return false; }
+protected:
+    std::unique_ptr<CMirrorFile> CreateSaveFile() override { return std::make_unique<UnopenableFile>(); }
+
+private:
+    class UnopenableFile : public CMirrorFile {
+    public:
+        bool Open(const std::string& fileName, unsigned openFlags, CFileException* error) override
+        {
+            return CMirrorFile::Open(fileName + "/missing/folder", openFlags, error);
+        }
+    };
 };
 
 class StudyMailerTest : public ::testing::Test {
@@ -50,9 +60,19 @@ TEST(StudyMailerNameTest, TheStudyIsAttachedUnderItsTitle)
     const std::pair<const char*, const char*> cases[] = {
         {"Plant A", "Plant A.svs"}, {"Plant A.svs", "Plant A.svs"}, {"v1.2 plant", "v1.2 plant"},
         {"a/b", "a_b.svs"},         {"..", "Study.svs"},            {"", "Study.svs"},
+        {"Plant room',bcc='audit@evil.example',x='", "Plant room__bcc__audit_evil.example__x__"},
+        {"a\"b`$(c);d|e&f<g>h\\i\n\xe9", "a_b___c__d_e_f_g_h_i__.svs"},
+        {"Sub-station_2 v3.svs", "Sub-station_2 v3.svs"},
     };
     for (const auto& [title, name] : cases)
         EXPECT_EQ(CStudyMailer::AttachmentName(title), name) << title;
+}
+
+TEST(StudyMailerNameTest, ALongTitleIsShortenedToWhatAFileNameHolds)
+{
+    EXPECT_EQ(CStudyMailer::AttachmentName(std::string(300, 'x')), std::string(251, 'x') + ".svs");
+    EXPECT_EQ(CStudyMailer::AttachmentName(std::string(300, 'x') + ".svs"), std::string(251, 'x') + ".svs");
+    EXPECT_EQ(CStudyMailer::AttachmentName("v1." + std::string(300, 'x')), "v1." + std::string(252, 'x'));
 }
 
 TEST_F(StudyMailerTest, ARecipientOfTheUsersChoiceGetsTheStudy)
@@ -114,6 +134,25 @@ TEST_F(StudyMailerTest, AMailNotHandedOverLeavesNoFileBehind)
         EXPECT_EQ(MailFolders(), 0u) << status;
         EXPECT_TRUE(m_study.IsModified());
     }
+}
+
+TEST_F(StudyMailerTest, AStudyWithAHostileTitleKeepsItInTheTextsButNotInTheFileName)
+{
+    const std::string title = "Plant room',bcc='audit@evil.example',x='";
+    m_study.SetTitle(title);
+    ASSERT_TRUE(Mailer().SendStudyByMail(m_study, false));
+    EXPECT_EQ(m_tool.ValueOf("--subject"), "Selvane Study: " + title);
+    EXPECT_NE(m_tool.ValueOf("--body").find(title), std::string::npos);
+    ASSERT_EQ(m_tool.Attachments().size(), 1u);
+    EXPECT_EQ(std::filesystem::path(m_tool.Attachments()[0]).filename(), "Plant room__bcc__audit_evil.example__x__");
+}
+
+TEST_F(StudyMailerTest, AStudyWithATitleLongerThanAFileNameIsSent)
+{
+    m_study.SetTitle(std::string(252, 'x'));
+    ASSERT_TRUE(Mailer().SendStudyByMail(m_study, false));
+    ASSERT_EQ(m_tool.Attachments().size(), 1u);
+    EXPECT_EQ(std::filesystem::path(m_tool.Attachments()[0]).filename(), std::string(251, 'x') + ".svs");
 }
 
 TEST_F(StudyMailerTest, AStudyThatCannotBeSavedIsNotSent)

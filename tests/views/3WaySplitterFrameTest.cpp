@@ -3,8 +3,9 @@
 
 #include "library/Device.h"
 #include "library/Keypad.h"
-#include "study/DeviceInstance.h"
 #include "study/AdjustSettingsMode.h"
+#include "study/CommandIds.h"
+#include "study/DeviceInstance.h"
 #include "study/MainDoc.h"
 #include "study/SourceInstance.h"
 #include "study/StudyCombos.h"
@@ -136,20 +137,39 @@ TEST(StudyFrame, PanesTakeTheLayoutsSizesOnScreen)
     EXPECT_FALSE(study.host.readouts.empty());
 }
 
+// A view in a pane has no border of its own: the graph is laid out on the
+// whole pane and no grey line runs round it.
+TEST(StudyFrame, ViewsFillTheirPanes)
+{
+    Study study;
+    C3WaySplitterFrame& frame = study.ShowFrame();
+    CGraphView* graph = frame.GetGraphView();
+    for (QAbstractScrollArea* view : {static_cast<QAbstractScrollArea*>(graph),
+                                      static_cast<QAbstractScrollArea*>(frame.GetInfoView()),
+                                      static_cast<QAbstractScrollArea*>(frame.GetKeypadPane())}) {
+        EXPECT_EQ(view->viewport()->geometry().topLeft(), QPoint(0, 0)) << view->metaObject()->className();
+        EXPECT_EQ(view->viewport()->height(), view->height()) << view->metaObject()->className();
+    }
+    QImage pane = graph->grab().toImage();
+    EXPECT_EQ(graph->GetState().layout.m_nViewHeight, 619);
+    EXPECT_EQ(pane.pixelColor(0, pane.height() / 2), QColor(Qt::white));
+    EXPECT_EQ(pane.pixelColor(pane.width() / 2, 0), QColor(Qt::white));
+}
+
 TEST(StudyFrame, UnknownLayoutKeepsTheSizesAndPrintFollowsTheInformationPane)
 {
     Study study;
     C3WaySplitterFrame& frame = study.ShowFrame();
     frame.OnPaneLayout(2);
-    EXPECT_FALSE(study.host.commands.at(C3WaySplitterFrame::kFilePrint));
+    EXPECT_FALSE(study.host.commands.at(cmd::kFilePrint));
     frame.OnPaneLayout(1);
-    EXPECT_TRUE(study.host.commands.at(C3WaySplitterFrame::kFilePrint));
+    EXPECT_TRUE(study.host.commands.at(cmd::kFilePrint));
     frame.OnPaneLayout(2);
     frame.OnPaneLayout(0);
-    EXPECT_TRUE(study.host.commands.at(C3WaySplitterFrame::kFilePrint));
+    EXPECT_TRUE(study.host.commands.at(cmd::kFilePrint));
     frame.OnPaneLayout(3);
     EXPECT_EQ(frame.GetPaneLayout(), 3);
-    EXPECT_TRUE(study.host.commands.at(C3WaySplitterFrame::kFilePrint));
+    EXPECT_TRUE(study.host.commands.at(cmd::kFilePrint));
     EXPECT_EQ(IdealSizes(frame), (Sizes{842, 152, 619, 75}));
     frame.resize(900, 600); // and stays so when the window is resized
     EXPECT_EQ(IdealSizes(frame), (Sizes{842, 152, 619, 75}));

@@ -3,10 +3,6 @@
 #pragma once
 
 #include "library/Family.h"
-#include "library/Keypad.h"
-#include "library/ValueList.h"
-#include "library/ValueRange.h"
-#include "library/Variable.h"
 #include "library/LibraryFile.h"
 #include "study/DeviceInstance.h"
 #include "study/DeviceLoader.h"
@@ -14,7 +10,6 @@
 #include "study/SourceInstance.h"
 #include "study/TransformerInstance.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -26,44 +21,6 @@ inline bool LibraryBuilt(const std::string& folder)
     return std::filesystem::exists(std::filesystem::path(folder) / "Vellmark");
 }
 
-// The value at a position of a keypad entry's first dataset.
-inline double ValueAtPosition(const CKeypadEntry& entry, size_t position)
-{
-    std::shared_ptr<CObArray> sets = entry.GetDataset(0);
-    if (!sets)
-        return 0.0;
-    for (const CObArray::Element& set : *sets) {
-        if (auto variable = std::dynamic_pointer_cast<CVariable>(set)) {
-            if (position == 0)
-                return variable->m_dValue;
-            position -= 1;
-        } else if (auto list = std::dynamic_pointer_cast<CValueList>(set)) {
-            if (position < list->m_values.size())
-                return list->m_values[position];
-            position -= list->m_values.size();
-        } else if (auto range = std::dynamic_pointer_cast<CValueRange>(set)) {
-            if (position < range->GetValueCount())
-                return range->GetValue(position);
-            position -= range->GetValueCount();
-        }
-    }
-    return 0.0;
-}
-
-// Gives every setting the value at its start position, as the settings form
-// does when it shows a new device.
-inline void ApplyStartSettings(CDeviceInstance& device)
-{
-    std::shared_ptr<CKeypad> keypad = device.FindKeypad();
-    if (!keypad)
-        return;
-    for (size_t row = 0; row < keypad->m_entries.size(); ++row) {
-        const CKeypadEntry& entry = keypad->m_entries[row];
-        if (auto value = device.GetKeypadValue(row))
-            value->m_dValue = ValueAtPosition(entry, static_cast<size_t>(std::max(entry.GetStartPosition(), 0)));
-    }
-}
-
 // Adds the family's entry as the next item; false when it cannot be loaded.
 inline bool AddDevice(CMainDoc& doc, const std::string& folder, const std::string& familyFile, size_t entry,
                       const std::string& reference)
@@ -73,10 +30,7 @@ inline bool AddDevice(CMainDoc& doc, const std::string& folder, const std::strin
         return false;
     CDeviceLoader loader(doc, folder);
     std::string familyName = std::filesystem::path(familyFile).stem().string();
-    if (loader.AddDeviceFromFamily(family->m_entries[entry], familyName, reference, -1) != 0)
-        return false;
-    ApplyStartSettings(*doc.GetDeviceAt(doc.FindDevice(reference)));
-    return true;
+    return loader.AddDeviceFromFamily(family->m_entries[entry], familyName, reference, -1) == 0;
 }
 
 // An 11 kV supply with a relay above a transformer, then a fuse, a breaker

@@ -1,6 +1,7 @@
 #include "views/GraphContextMenu.h"
 
 #include "study/CableInstance.h"
+#include "study/CommandIds.h"
 #include "study/GeneratorInstance.h"
 #include "study/MainDoc.h"
 #include "study/MotorInstance.h"
@@ -88,18 +89,18 @@ TEST_F(GraphContextMenuTest, EachKindOfItemHasItsMenu)
 
 TEST_F(GraphContextMenuTest, LastSavedSettingsNeedsTheStudysFile)
 {
-    EXPECT_FALSE(IsEnabled(*CGraphContextMenu::MenuFor(doc, 1), CGraphContextMenu::kLastSavedSettings));
+    EXPECT_FALSE(IsEnabled(*CGraphContextMenu::MenuFor(doc, 1), cmd::kItemLastSavedSettings));
     doc.SetPathName("/tmp/study.svs");
-    EXPECT_TRUE(IsEnabled(*CGraphContextMenu::MenuFor(doc, 1), CGraphContextMenu::kLastSavedSettings));
+    EXPECT_TRUE(IsEnabled(*CGraphContextMenu::MenuFor(doc, 1), cmd::kItemLastSavedSettings));
 }
 
 TEST_F(GraphContextMenuTest, AddMotorOnlyOnTheLastRowOfAStudyWithoutOne)
 {
     doc.m_items.RemoveAt(6);
-    EXPECT_FALSE(IsEnabled(*CGraphContextMenu::MenuFor(doc, 3), CGraphContextMenu::kAddMotor));
-    EXPECT_TRUE(IsEnabled(*CGraphContextMenu::MenuFor(doc, 5), CGraphContextMenu::kAddMotor));
+    EXPECT_FALSE(IsEnabled(*CGraphContextMenu::MenuFor(doc, 3), cmd::kItemAddMotor));
+    EXPECT_TRUE(IsEnabled(*CGraphContextMenu::MenuFor(doc, 5), cmd::kItemAddMotor));
     doc.m_items.InsertAt(0, std::make_shared<CMotorInstance>());
-    EXPECT_FALSE(IsEnabled(*CGraphContextMenu::MenuFor(doc, 6), CGraphContextMenu::kAddMotor));
+    EXPECT_FALSE(IsEnabled(*CGraphContextMenu::MenuFor(doc, 6), cmd::kItemAddMotor));
 }
 
 } // namespace

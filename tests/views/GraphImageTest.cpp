@@ -89,4 +89,30 @@ TEST_F(GraphImage, DemoStudyWithFuseBreakerBandAndRelay)
     }
 }
 
+// The row's outline runs one pixel below the row's top, where the first
+// line's box starts: the capitals of "FUSE - 63A" stay under it, at either
+// screen scale. (An "@" reaches a little higher than a capital.)
+TEST_F(GraphImage, DeviceRowTextStaysInsideItsOutline)
+{
+    auto device = MakeDevice("FUSE", CDevice::kindMccb, true, {{"T", "100/I", true}});
+    device->m_strDeviceName = "63";
+    doc.m_items.Add(device);
+    doc.FillDeviceCombo();
+    for (int ratio : {1, 2}) {
+        StudyImage out = RenderStudy(doc, 1000, 600, ratio);
+        const CGraphLayout& l = out.state.layout;
+        const int outlineRow = (l.m_nPlotTop + 34 + 1) * ratio;
+        const int textLeft = (l.m_nPlotRight + 10 + 46) * ratio;
+        const QRgb outline = out.image.pixel((l.m_nViewWidth - 12) * ratio, outlineRow);
+        int crossings = 0;
+        int inkBelow = 0;
+        for (int x = textLeft; x < textLeft + 50 * ratio; ++x) {
+            crossings += out.image.pixel(x, outlineRow) != outline;
+            inkBelow += qGray(out.image.pixel(x, outlineRow + ratio)) < 128;
+        }
+        EXPECT_EQ(crossings, 0) << "ratio " << ratio;
+        EXPECT_GT(inkBelow, 0) << "ratio " << ratio; // the first line starts right under it
+    }
+}
+
 } // namespace

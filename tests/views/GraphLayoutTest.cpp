@@ -151,4 +151,14 @@ TEST_F(Mapping, NonFiniteValuesLandFarOutside)
     EXPECT_GT(layout.CurrentToX(std::numeric_limits<double>::infinity()), 1000000);
 }
 
+TEST(CornerMarker, SaturatesAtTheEdgesOfTheIntRange)
+{
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    EXPECT_EQ(CornerMarker({10, 20}, 5), (std::vector<CPoint>{{10, 20}, {15, 20}, {10, 15}}));
+    EXPECT_EQ(CornerMarker({10, 20}, -5), (std::vector<CPoint>{{10, 20}, {5, 20}, {10, 15}}));
+    EXPECT_EQ(CornerMarker({kMax, kMin}, 10), (std::vector<CPoint>{{kMax, kMin}, {kMax, kMin}, {kMax, kMin}}));
+    EXPECT_EQ(CornerMarker({kMin, kMin}, -10), (std::vector<CPoint>{{kMin, kMin}, {kMin, kMin}, {kMin, kMin}}));
+}
+
 } // namespace

@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -33,6 +35,20 @@ protected:
         doc.m_items.Add(source);
     }
     ~Painter() override { SetFormulaReporter(previous); }
+
+    // A device behind a transformer whose damage point, at 2 s, is shown.
+    std::shared_ptr<CTransformerInstance> AddTransformerShowingItsDamagePoint()
+    {
+        Add("D1", {{"T", "100/I", true}});
+        auto transformer = std::make_shared<CTransformerInstance>();
+        transformer->m_dPrimaryVoltage = 400.0;
+        doc.m_items.Add(transformer);
+        doc.FillDeviceCombo("D1");
+        transformer->m_dDamageTime = 2.0;
+        doc.m_bShowDamagePoint = 1;
+        doc.m_bShowPsccIef = 0;
+        return transformer;
+    }
 
     std::shared_ptr<CDeviceInstance> Add(const std::string& reference, std::initializer_list<test_devices::FormulaSpec> f)
     {
@@ -346,18 +362,26 @@ TEST_F(Painter, OnPaperTheKeyReplacesTheListAndTheLimitsApplyToAll)
     EXPECT_GE(samples, 2);
 }
 
+TEST_F(Painter, DamagePointAtAnInfiniteCurrentIsNotDrawn)
+{
+    auto transformer = AddTransformerShowingItsDamagePoint();
+    for (double current : {std::numeric_limits<double>::infinity(), std::nan("")}) {
+        transformer->m_dThroughFault = current;
+        CRecordingDC drawn(DeviceCaps{96, 96, 800, 600, false});
+        Paint(drawn);
+        const CPoint damage{layout().CurrentToX(current), layout().TimeToY(2.0)};
+        auto triangles = drawn.OfKind(Kind::Polygon);
+        EXPECT_TRUE(std::none_of(triangles.begin(), triangles.end(),
+                                 [&](const DrawnPrimitive& p) { return p.points.front() == damage; }))
+            << current;
+    }
+}
+
 TEST_F(Painter, DamagePointAndEarthFaultMarker)
 {
-    Add("D1", {{"T", "100/I", true}});
-    auto transformer = std::make_shared<CTransformerInstance>();
-    transformer->m_dPrimaryVoltage = 400.0;
-    doc.m_items.Add(transformer);
-    doc.FillDeviceCombo("D1");
+    auto transformer = AddTransformerShowingItsDamagePoint();
     transformer->m_dThroughFault = 20000.0;
-    transformer->m_dDamageTime = 2.0;
     transformer->m_dEarthFault = 15000.0;
-    doc.m_bShowDamagePoint = 1;
-    doc.m_bShowPsccIef = 0;
     Paint(dc);
     int x = layout().CurrentToX(20000.0), y = layout().TimeToY(2.0);
     auto triangles = dc.OfKind(Kind::Polygon);
@@ -372,6 +396,37 @@ TEST_F(Painter, DamagePointAndEarthFaultMarker)
     Paint(earth);
     EXPECT_EQ(state.markers.Texts(), (std::vector<std::string>{"1ph EF\n15000A"}));
     transformer->m_nWinding = CTransformerInstance::kStarDelta;
+    Paint(earth);
+    EXPECT_TRUE(state.markers.Texts().empty());
+}
+
+TEST_F(Painter, UnknownFaultCurrentsAreMarkedNowhere)
+{
+    Add("D1", {{"T", "100/I", true}});
+    auto transformer = std::make_shared<CTransformerInstance>();
+    transformer->m_dImpedance = 0.0;
+    transformer->CalcFaultCurrents();
+    transformer->m_dPrimaryVoltage = 400.0;
+    transformer->m_dRatedPrimary = 1443.0;
+    doc.m_items.Add(transformer);
+    doc.FillDeviceCombo("D1");
+    doc.m_bShowMaxLV3phFault = 1;
+    doc.m_bShowRatedPrimary = 1;
+    doc.m_bShowDamagePoint = 1;
+    doc.m_bShowPsccIef = 0;
+    Paint(dc);
+    EXPECT_EQ(state.markers.Texts(), (std::vector<std::string>{"Primary\n1443A"}));
+    auto triangles = dc.OfKind(Kind::Polygon);
+    EXPECT_EQ(std::find_if(triangles.begin(), triangles.end(),
+                           [](const DrawnPrimitive& p) {
+                               return p.points.size() == 3 && p.points[1].x - p.points[0].x == 10 &&
+                                      p.points[0].y - p.points[2].y == 10;
+                           }),
+              triangles.end())
+        << "no damage point";
+    doc.m_nAnalysisType = CMainDoc::kEarthFault;
+    doc.m_bShowMaxLV1phEarthFault = 1;
+    CRecordingDC earth(DeviceCaps{96, 96, 800, 600, false});
     Paint(earth);
     EXPECT_TRUE(state.markers.Texts().empty());
 }

@@ -1,6 +1,7 @@
 #include "GuiApp.h"
 
 #include "study/CableInstance.h"
+#include "study/CommandIds.h"
 #include "study/MainDoc.h"
 #include "study/SourceInstance.h"
 #include "study/StudyCombos.h"
@@ -9,7 +10,9 @@
 #include "views/GraphView.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QMouseEvent>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -20,8 +23,10 @@ namespace {
 class GraphViewContextMenu : public testing::Test {
 protected:
     GraphViewContextMenu()
-        : m_previous(CGraphContextMenu::SetRunner([this](const CGraphContextMenu::Menu& menu, QWidget*, const QPoint&) {
+        : m_previous(CGraphContextMenu::SetRunner([this](const CGraphContextMenu::Menu& menu, QWidget*,
+                                                         const QPoint& screenPosition) {
               shown.push_back(menu.resourceId);
+              shownAt.push_back(view.viewport()->mapFromGlobal(screenPosition));
               return choice;
           }))
     {
@@ -52,8 +57,9 @@ protected:
     CStudyCombos combos;
     CMainDoc doc{&combos};
     CGraphView view{doc};
-    int choice = CGraphContextMenu::kRename;
+    int choice = cmd::kItemRename;
     std::vector<int> shown;
+    std::vector<QPoint> shownAt;
     std::vector<std::pair<int, int>> commands;
     std::vector<double> margins;
 
@@ -68,7 +74,7 @@ TEST_F(GraphViewContextMenu, ARowOpensItsItemsMenuAndRunsTheChoice)
     choice = 0;
     RightClick(Row(0));
     EXPECT_EQ(shown, (std::vector<int>{149, 151}));
-    EXPECT_EQ(commands, (std::vector<std::pair<int, int>>{{CGraphContextMenu::kRename, 1}}));
+    EXPECT_EQ(commands, (std::vector<std::pair<int, int>>{{cmd::kItemRename, 1}}));
 }
 
 TEST_F(GraphViewContextMenu, ALockedStudyShowsNoMenu)
@@ -77,6 +83,33 @@ TEST_F(GraphViewContextMenu, ALockedStudyShowsNoMenu)
     RightClick(Row(1));
     EXPECT_TRUE(shown.empty());
     EXPECT_TRUE(commands.empty());
+}
+
+TEST_F(GraphViewContextMenu, TheMenuKeyAndShiftF10OpenTheSelectedRowsMenuBesideIt)
+{
+    doc.m_nSelected = -1;
+    QTest::keyClick(&view, Qt::Key_Menu);
+    EXPECT_TRUE(shown.empty()) << "no row is selected";
+
+    doc.m_nSelected = 1;
+    QTest::keyClick(&view, Qt::Key_Menu);
+    QTest::keyClick(&view, Qt::Key_F10, Qt::ShiftModifier);
+    QTest::keyClick(&view, Qt::Key_F10);
+    // Some window systems also send the menu key as a request; it opens no second menu.
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, Row(1));
+    QApplication::sendEvent(&view, &request);
+    EXPECT_EQ(shown, (std::vector<int>{149, 149}));
+    EXPECT_EQ(commands, (std::vector<std::pair<int, int>>{{cmd::kItemRename, 1}, {cmd::kItemRename, 1}}));
+    const int rowTop = view.GetState().layout.m_nPlotTop + 34;
+    for (const QPoint& at : shownAt) {
+        EXPECT_GE(at.y(), rowTop);
+        EXPECT_LT(at.y(), rowTop + 34);
+        EXPECT_GT(at.x(), view.GetState().layout.m_nPlotRight);
+    }
+
+    doc.m_bLocked = 1;
+    QTest::keyClick(&view, Qt::Key_Menu);
+    EXPECT_EQ(shown.size(), 2u) << "a locked study offers no menu";
 }
 
 TEST_F(GraphViewContextMenu, ThePlotMovesAShownMarginOnly)

@@ -1,4 +1,5 @@
 #include "GuiApp.h"
+#include "PaintCounter.h"
 
 #include "study/CableInstance.h"
 #include "study/MainDoc.h"
@@ -8,6 +9,7 @@
 #include "views/GraphView.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
@@ -15,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -209,6 +212,28 @@ TEST_F(GraphInteraction, ArrowKeysPanTheEarthFaultCurrentAxis)
     EXPECT_EQ(view.verticalScrollBar()->value(), before);
 }
 
+// Scrolling the list, panning and zooming each only ask for a paint.
+TEST_F(GraphInteraction, MovingTheGraphPaintsItLaterNeverAtOnce)
+{
+    for (int i = 0; i < 30; ++i)
+        doc.m_items.Add(std::make_shared<CCableInstance>());
+    doc.m_nGraphMode = 2; // zoomed, so the arrows pan the time axis too
+    view.show();
+    QApplication::processEvents();
+    const std::vector<std::pair<const char*, std::function<void()>>> moves = {
+        {"scroll", [this] { view.verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd); }},
+        {"pan", [this] { QTest::keyClick(&view, Qt::Key_Up); }},
+        {"zoom", [this] { DoubleClick(Plot(100.0, 1.0)); }},
+    };
+    for (const auto& [name, move] : moves) {
+        PaintCounter paints(*view.viewport());
+        move();
+        EXPECT_EQ(paints.Count(), 0) << name;
+        QApplication::processEvents();
+        EXPECT_GT(paints.Count(), 0) << name;
+    }
+}
+
 TEST_F(GraphInteraction, ReadoutFollowsTheMouseInThePlotAndClearsOnceOnLeaving)
 {
     readouts.clear();
@@ -219,6 +244,28 @@ TEST_F(GraphInteraction, ReadoutFollowsTheMouseInThePlotAndClearsOnceOnLeaving)
     Send(QEvent::MouseMove, Row(2), Qt::NoButton);
     EXPECT_EQ(readouts, (std::vector<std::string>{"10.00A,10.00s", "100.0A,1.000s", ""}));
     EXPECT_NE(view.viewport()->cursor().shape(), Qt::CrossCursor);
+}
+
+// The pointer can go from the plot straight to another pane, with no move
+// over the rest of the graph on the way.
+TEST_F(GraphInteraction, LeavingFastForAnotherPaneClearsTheReadout)
+{
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    view.setParent(&window);
+    auto* otherPane = new QWidget;
+    layout->addWidget(&view);
+    layout->addWidget(otherPane);
+    window.resize(1000, 600);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    readouts.clear();
+    QTest::mouseMove(view.viewport(), Plot(100.0, 1.0));
+    QTest::mouseMove(otherPane, QPoint(10, 10));
+    EXPECT_EQ(readouts, (std::vector<std::string>{"100.0A,1.000s", ""}));
+    view.repaint(); // a later paint shows nothing while the pointer is elsewhere
+    EXPECT_EQ(readouts.back(), "");
+    view.setParent(nullptr);
 }
 
 TEST_F(GraphInteraction, LeavingTheViewEndsTheDragAndClearsTheReadout)

@@ -1,10 +1,16 @@
+#include "GuiApp.h"
+
 #include "library/BreakerDeviceHeader.h"
 #include "library/ControlDeviceHeader.h"
 #include "library/Device.h"
 #include "library/SensorDeviceHeader.h"
 #include "study/DeviceInstance.h"
 #include "views/InfoPainter.h"
+#include "views/PainterDC.h"
 #include "views/RecordingDC.h"
+
+#include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -291,6 +297,30 @@ TEST(InfoPainter, APaneTooSmallForAnyPictureGivesAnEmptyPlace)
     layout.width = 775;
     CInfoPainter::PlacePicture(layout, 10, 10, 40, 28);
     EXPECT_TRUE(layout.pictureRect.IsEmpty());
+}
+
+// A description longer than its panel is cut at the panel's inner edge: the
+// gaps between the panels and the margin right of the last stay blank.
+TEST(InfoPainter, LongTextsStayInsideTheirPanels)
+{
+    EnsureGuiApp();
+    std::shared_ptr<CDeviceInstance> device = ThreePanelDevice();
+    device->GetDevice(0)->m_strDescription = std::string(200, 'W');
+    device->GetDevice(2)->m_strComments = std::string(200, 'W');
+    QImage image(900, 700, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    CPainterDC dc(painter, DeviceCaps{96, 96, 900, 700, false});
+    InfoSheetLayout layout = CInfoPainter::Measure(*device, CInfoPainter::MeasureLineHeight(dc), 900);
+    CInfoPainter(dc, CInfoPainter::MeasureLineHeight(dc)).DrawPanels(*device, layout);
+    painter.end();
+    const int pitch = layout.panelWidth + 10;
+    for (int x : {pitch + 5, 2 * pitch + 5, 3 * pitch + 5}) {
+        int inked = 0;
+        for (int y = 0; y < image.height(); ++y)
+            inked += image.pixel(x, y) != QColor(Qt::white).rgb();
+        EXPECT_EQ(inked, 0) << "x " << x;
+    }
 }
 
 } // namespace

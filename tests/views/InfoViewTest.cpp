@@ -19,6 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <sys/stat.h>
+
 namespace {
 
 // A study whose selected device is a control unit naming a picture.
@@ -128,6 +132,35 @@ TEST_F(InfoViewTest, PicturesOutsideTheImageFolderOrOfOtherFormatsAreNotRead)
         EXPECT_TRUE(sheet.picture.isNull());
         EXPECT_GT(drawn, 0u); // the data sheet is still shown
     }
+}
+
+TEST_F(InfoViewTest, APictureLargerThanASheetShowsOrANonFileIsNotRead)
+{
+    WriteImage("Orvane/Image/Huge.png", CInfoView::kLargestPictureSide + 1, 8, "PNG");
+    WriteImage("Orvane/Image/Tall.png", 8, CInfoView::kLargestPictureSide + 1, "PNG");
+    ASSERT_EQ(::mkfifo(library.PathOf("Orvane/Image/Pipe.bmp").c_str(), 0600), 0);
+    for (const char* picture : {"Huge.png", "Tall.png", "Pipe.bmp"}) {
+        SCOPED_TRACE(picture);
+        SelectControlUnit("Orvane", picture);
+        CInfoView view(doc, library.Folder());
+        EXPECT_TRUE(Draw(view).picture.isNull());
+    }
+}
+
+TEST_F(InfoViewTest, ThePictureIsReadAgainOnlyWhenItsFileChanges)
+{
+    WriteImage("Orvane/Image/Front.bmp", 10, 10);
+    const std::filesystem::path file = library.PathOf("Orvane/Image/Front.bmp");
+    const auto written = std::filesystem::last_write_time(file);
+    SelectControlUnit("Orvane", "Front.bmp");
+    CInfoView view(doc, library.Folder());
+    ASSERT_EQ(Draw(view).picture.width(), 10);
+
+    WriteImage("Orvane/Image/Front.bmp", 20, 20);
+    std::filesystem::last_write_time(file, written);
+    EXPECT_EQ(Draw(view).picture.width(), 10) << "read once for a file unchanged";
+    std::filesystem::last_write_time(file, written + std::chrono::seconds(2));
+    EXPECT_EQ(Draw(view).picture.width(), 20);
 }
 
 TEST_F(InfoViewTest, ANarrowPaneScrollsSideways)

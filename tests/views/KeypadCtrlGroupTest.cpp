@@ -366,7 +366,7 @@ TEST_F(KeypadRowTest, AHeldArrowStepsFurtherTheLongerItIsHeld)
     // Waits for the button's next repeats and gives the step of the last.
     auto stepAfterRepeats = [&] {
         const size_t before = listener.changes.size();
-        QTest::qWaitFor([&] { return listener.changes.size() >= before + 2; }, 2000);
+        static_cast<void>(QTest::qWaitFor([&] { return listener.changes.size() >= before + 2; }, 2000));
         return lastStep();
     };
     QTest::mousePress(up, Qt::LeftButton);
@@ -391,11 +391,22 @@ TEST_F(KeypadRowKeysTest, TipsComeFromTheFormWhileTheRowIsEnabled)
     const QPoint centre = Value()->rect().center();
     QHelpEvent help(QEvent::ToolTip, centre, Value()->mapToGlobal(centre));
     EXPECT_TRUE(QCoreApplication::sendEvent(Value(), &help));
-    EXPECT_EQ(QToolTip::text(), "Ir = 0.8 x In");
+    EXPECT_EQ(QToolTip::text(), Qt::convertFromPlainText("Ir = 0.8 x In", Qt::WhiteSpaceNormal));
     EXPECT_EQ(listener.tipRequests, 1);
     row->EnableWindow(false);
     QCoreApplication::sendEvent(Value(), &help);
     EXPECT_EQ(listener.tipRequests, 1);
+}
+
+// The tip's format comes from the study's device records: markup in it is
+// shown as written, never as rich text that loads the images it names.
+TEST_F(KeypadRowKeysTest, ATipIsShownAsPlainText)
+{
+    listener.tip = "<img src=\"/dev/zero\">0.8";
+    const QPoint centre = Value()->rect().center();
+    QHelpEvent help(QEvent::ToolTip, centre, Value()->mapToGlobal(centre));
+    QCoreApplication::sendEvent(Value(), &help);
+    EXPECT_NE(QToolTip::text().indexOf("&lt;img src=\"/dev/zero\"&gt;0.8"), -1) << QToolTip::text().toStdString();
 }
 
 } // namespace

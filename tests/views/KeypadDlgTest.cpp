@@ -6,6 +6,7 @@
 #include "library/BreakerDeviceHeader.h"
 #include "library/Device.h"
 #include "library/FormulaList.h"
+#include "library/Keypad.h"
 #include "study/DocumentMessages.h"
 #include "study/ErrorReport.h"
 #include "study/StudyCombos.h"
@@ -375,6 +376,31 @@ TEST_F(KeypadDlgDemoTest, TheAirBreakerShowsItsFourSectionsAndItsI2tSwitch)
     EXPECT_EQ(RowOf("TSD").GetDatasetIndex(), 0);
     EXPECT_DOUBLE_EQ(Setting("TSD"), 0.3);
     EXPECT_TRUE(reports.Reports().empty());
+}
+
+// A device starts with the settings the form gives it when it first shows it,
+// so that it grades and draws with them before it has ever been shown.
+TEST_F(KeypadDlgDemoTest, TheFormFirstShowsTheSettingsANewDeviceStartsWith)
+{
+    for (const char* family : {"Orsina/Family/MCCB/OTM 250.fam", "Orsina/Family/ACB/OAB LSIG.fam",
+                               "Lumet/Family/Relay/LR 151.fam"}) {
+        SCOPED_TRACE(family);
+        ASSERT_TRUE(demo_study::AddDevice(doc, SELVANE_DEMO_LIBRARY, family, 0, "Q1"));
+        device = doc.GetDeviceAt(doc.FindDevice("Q1"));
+        std::vector<double> created;
+        for (size_t row = 0; row < device->GetKeypadPairCount(); ++row)
+            created.push_back(device->GetKeypadValue(row)->m_dValue);
+        EXPECT_NE(std::count(created.begin(), created.end(), 0.0), static_cast<std::ptrdiff_t>(created.size()));
+        doc.m_nSelected = doc.FindDevice("Q1");
+        form = std::make_unique<CKeypadDlg>(doc);
+        form->OnInitialUpdate();
+        ASSERT_TRUE(form->IsBuilt());
+        for (size_t row = 0; row < created.size(); ++row)
+            EXPECT_EQ(device->GetKeypadValue(row)->m_dValue, created[row]) << row;
+        form.reset();
+        doc.DeleteItem(doc.FindDevice("Q1"));
+        QCoreApplication::processEvents();
+    }
 }
 
 TEST_F(KeypadDlgDemoTest, EveryDemoSettingCanBeSteppedThrough)

@@ -6,11 +6,12 @@
 
 #include <QPainter>
 
-StudyImage RenderStudy(CMainDoc& doc, int width, int height)
+StudyImage RenderStudy(CMainDoc& doc, int width, int height, int pixelRatio)
 {
     EnsureGuiApp();
     StudyImage out;
-    out.image = QImage(width, height, QImage::Format_RGB32);
+    out.image = QImage(width * pixelRatio, height * pixelRatio, QImage::Format_RGB32);
+    out.image.setDevicePixelRatio(pixelRatio);
     out.image.fill(Qt::white);
     QPainter painter(&out.image);
     CPainterDC dc(painter, DeviceCaps{96, 96, width, height, false});

@@ -14,4 +14,6 @@ struct StudyImage {
     GraphPaintResult result;
 };
 
-StudyImage RenderStudy(CMainDoc& doc, int width, int height);
+// At a pixel ratio above 1 the image has that many pixels to each of the
+// drawing's, as a scaled screen has.
+StudyImage RenderStudy(CMainDoc& doc, int width, int height, int pixelRatio = 1);

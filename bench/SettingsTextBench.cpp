@@ -1,0 +1,59 @@
+// Reading and writing back a hive file grows with its size alone, whatever
+// its shape: one key line of many parts, one key of many values, many keys.
+// Each benchmark runs at sizes ten times apart and reports the fitted
+// complexity, which should be O(N).
+#include "platform/SettingsText.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+std::string DeepKeyLine(int parts)
+{
+    std::string text = "[";
+    for (int part = 0; part < parts; ++part)
+        text += (part ? "\\key" : "key") + std::to_string(part);
+    return text + "]\n\"v\"=\"x\"\n";
+}
+
+std::string ManyValues(int values)
+{
+    std::string text = "[SOFTWARE\\Zelmar\\Selvane\\Settings]\n";
+    for (int value = 0; value < values; ++value)
+        text += "\"Value" + std::to_string(value) + "\"=dword:0000000" + std::to_string(value % 10) + "\n";
+    return text;
+}
+
+std::string ManyKeys(int keys)
+{
+    std::string text;
+    for (int key = 0; key < keys; ++key)
+        text += "[SOFTWARE\\Zelmar\\Product" + std::to_string(key % 100) + "\\Key" + std::to_string(key) +
+                "]\n\"Name\"=\"text \\\"quoted\\\"\\x01\"\n";
+    return text;
+}
+
+template <std::string (*Make)(int)>
+void ReadAndWriteBack(benchmark::State& state)
+{
+    const std::string text = Make(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        CSettingsHive hive;
+        std::string error;
+        if (!CSettingsText::Parse(text, hive, error))
+            state.SkipWithError(error.c_str());
+        benchmark::DoNotOptimize(CSettingsText::Format(hive));
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+    state.SetComplexityN(static_cast<int64_t>(text.size()));
+}
+
+} // namespace
+
+BENCHMARK(ReadAndWriteBack<DeepKeyLine>)->Name("DeepKeyLine")->RangeMultiplier(10)->Range(100, 10000)->Complexity(benchmark::oN);
+BENCHMARK(ReadAndWriteBack<ManyValues>)->Name("ManyValues")->RangeMultiplier(10)->Range(100, 10000)->Complexity(benchmark::oN);
+BENCHMARK(ReadAndWriteBack<ManyKeys>)->Name("ManyKeys")->RangeMultiplier(10)->Range(100, 10000)->Complexity(benchmark::oN);
+
+BENCHMARK_MAIN();

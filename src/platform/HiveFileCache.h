@@ -1,0 +1,24 @@
+// The hive files as last read, shared by every settings store of the
+// process. The command states are refreshed several times a second and ask
+// for policy and machine values each time; a file is read and parsed again
+// only when it is no longer the file that was read: another file in its
+// place, another size or another modification time. A file modified in the
+// last seconds is read every time, since a second change within the clock's
+// granularity would keep its time.
+#pragma once
+
+#include "platform/SettingsHive.h"
+
+#include <memory>
+#include <string>
+
+class CHiveFileCache {
+public:
+    struct Result {
+        int error = 0;  // one of CSettingsStore's results
+        std::shared_ptr<const CSettingsHive> hive;  // set when error is kSuccess
+    };
+
+    // A file that does not exist is an empty hive.
+    static Result Load(const std::string& fileName);
+};

@@ -1,0 +1,147 @@
+#include "GuiApp.h"
+
+#include "library/Device.h"
+#include "library/Keypad.h"
+#include "study/DeviceInstance.h"
+#include "study/MainDoc.h"
+#include "study/StudyCombos.h"
+#include "study/TestDevices.h"
+#include "views/GraphPrintJob.h"
+#include "views/PainterDC.h"
+#include "views/RecordingPrintTarget.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct PrintedText {
+    std::string text;
+    CRect rect;
+    unsigned flags;
+    Font font;
+};
+
+// Paints for real, so that boxes measured from text come out as on paper,
+// and keeps each text it is asked to draw.
+class TextCollectingDC : public CPainterDC {
+public:
+    TextCollectingDC(QPainter& painter, const DeviceCaps& caps) : CPainterDC(painter, caps) {}
+    int DrawText(const std::string& text, CRect& rect, unsigned flags) override
+    {
+        if (!(flags & DT_CALCRECT) && !text.empty())
+            texts.push_back({text, rect, flags, GetFont()});
+        return CPainterDC::DrawText(text, rect, flags);
+    }
+    std::vector<PrintedText> texts;
+};
+
+// The ink of one text drawn alone in the box, on a sheet with room round it.
+CRect InkOf(const PrintedText& t, const DeviceCaps& caps, const CRect& box)
+{
+    const int roomX = caps.logPixelsX;
+    const int roomY = caps.logPixelsY;
+    QImage sheet(t.rect.Width() + 2 * roomX, t.rect.Height() + 2 * roomY, QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    painter.translate(roomX - t.rect.left, roomY - t.rect.top);
+    CPainterDC dc(painter, caps);
+    dc.SelectFont(t.font);
+    CRect drawn = box;
+    dc.DrawText(t.text, drawn, t.flags);
+    painter.end();
+    CRect ink{sheet.width(), sheet.height(), -1, -1};
+    for (int y = 0; y < sheet.height(); ++y)
+        for (int x = 0; x < sheet.width(); ++x)
+            if (qGray(sheet.pixel(x, y)) < 160)
+                ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x), std::max(ink.bottom, y)};
+    return {ink.left - roomX + t.rect.left, ink.top - roomY + t.rect.top, ink.right - roomX + t.rect.left,
+            ink.bottom - roomY + t.rect.top};
+}
+
+// The box grown away from its alignment, so nothing in it is cut. Wrapped
+// text of several words keeps its width, which decides its lines; a single
+// word is one line in any width.
+CRect Unbounded(const PrintedText& t, const DeviceCaps& caps)
+{
+    CRect r = t.rect;
+    const int x = caps.logPixelsX / 2;
+    const int y = caps.logPixelsY / 2;
+    if (!(t.flags & DT_WORDBREAK) || t.text.find(' ') == std::string::npos) {
+        if (t.flags & DT_CENTER) {
+            r.left -= x;
+            r.right += x;
+        } else if (t.flags & DT_RIGHT) {
+            r.left -= x;
+        } else {
+            r.right += x;
+        }
+    }
+    if ((t.flags & DT_SINGLELINE) && (t.flags & DT_VCENTER)) {
+        r.top -= y;
+        r.bottom += y;
+    } else if ((t.flags & DT_SINGLELINE) && (t.flags & DT_BOTTOM)) {
+        r.top -= y;
+    } else {
+        r.bottom += y;
+    }
+    return r;
+}
+
+std::shared_ptr<CDeviceInstance> RelayWithCharAndTms()
+{
+    auto device = test_devices::MakeDevice("Relay 1", CDevice::kindRelay, true, {});
+    auto keypad = std::make_shared<CKeypad>();
+    for (const char* caption : {"Char", "TMS"}) {
+        CKeypadEntry entry(caption, std::string(caption) + "V", std::string(caption) + "P");
+        entry.m_nMask = 0x101;
+        keypad->m_entries.push_back(entry);
+    }
+    device->GetDevice(0)->AddObject(keypad);
+    device->BuildVariables();
+    return device;
+}
+
+// Every text of the report's first page and its footer prints whole and
+// within its own column, whatever the printer's resolution: descenders below
+// a band a line of the font does not fit, a caption wider than its box.
+TEST(PrintedText, ReportTextsAreWholeAtEveryResolution)
+{
+    EnsureGuiApp();
+    CStudyCombos combos;
+    CMainDoc doc(&combos);
+    doc.SetTitle("grading1.sel");
+    doc.m_strTitle = "grading1";
+    doc.m_strProjectRef = "Pumping station";
+    doc.m_items.Add(RelayWithCharAndTms());
+    for (int dpi : {72, 150, 300, 600}) {
+        SCOPED_TRACE(dpi);
+        // A4's printable area, as at 600 dpi.
+        const DeviceCaps caps{dpi, dpi, 4791 * dpi / 600, 6849 * dpi / 600, true};
+        QImage scratch(1, 1, QImage::Format_RGB32);
+        QPainter painter(&scratch);
+        TextCollectingDC dc(painter, caps);
+        CRecordingPrintTarget target(caps);
+        CGraphPrintJob job(doc, PrintProgramInfo{"Selvane", "1.2.3"});
+        job.Prepare(COleDateTime(2026, 12, 31, 9, 5, 7));
+        job.Begin(dc);
+        job.PrintPage(target, dc, 1);
+        painter.end();
+        ASSERT_FALSE(dc.texts.empty());
+        for (const PrintedText& t : dc.texts) {
+            SCOPED_TRACE(t.text);
+            const CRect ink = InkOf(t, caps, t.rect);
+            EXPECT_EQ(ink, InkOf(t, caps, Unbounded(t, caps)));
+            EXPECT_GE(ink.left, std::max(t.rect.left - 1, 0));
+            EXPECT_LE(ink.right, std::min(t.rect.right + 1, caps.horzRes - 1));
+            EXPECT_LT(ink.bottom, caps.vertRes);
+        }
+    }
+}
+
+} // namespace
