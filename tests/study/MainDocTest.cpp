@@ -397,6 +397,26 @@ TEST_F(StudyTest, EmptyNameIsInUseOnlyWithUnnamedItems)
     }
 }
 
+TEST_F(StudyTest, AReferenceIsTakenWhenAnyOtherItemCarriesIt)
+{
+    doc.m_items.Add(Source(400.0));
+    CDeviceInstance& fuse = AddDevice("F1");
+    auto motor = std::make_shared<CMotorInstance>();
+    motor->m_strReference = "Pump";
+    doc.m_items.Add(motor);
+    auto generator = std::make_shared<CGeneratorInstance>();
+    doc.m_items.Add(generator);
+    struct Case {
+        const char* reference;
+        const CObject* renamed;
+        bool taken;
+    };
+    for (const Case& c : {Case{"F1", nullptr, true}, Case{"f1", motor.get(), true}, Case{"F1", &fuse, false},
+                          Case{"f1", &fuse, false}, Case{"PUMP", &fuse, true}, Case{"Generator", &fuse, true},
+                          Case{"Source", motor.get(), true}, Case{"F2", nullptr, false}})
+        EXPECT_EQ(doc.IsReferenceTaken(c.reference, c.renamed), c.taken) << c.reference;
+}
+
 TEST_F(StudyTest, SupplyVoltageUpToAnItem)
 {
     EXPECT_EQ(doc.GetVoltageAt(0), 0) << "empty study";
