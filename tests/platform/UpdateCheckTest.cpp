@@ -376,6 +376,19 @@ protected:
     std::string m_arguments;
 };
 
+// The package's place is read from the settings: a device or pipe named
+// there is no package, and reading one could wait or go on for ever.
+TEST(UpdateLoader, OnlyARegularFileIsAPackage)
+{
+    const std::string emptyDigest = "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855";
+    QTemporaryDir folder;
+    const std::string emptyFile = folder.path().toStdString() + "/empty.exe";
+    std::ofstream{emptyFile};
+    EXPECT_TRUE(CUpdateLoader::IsPackageUnchanged(emptyFile, emptyDigest));
+    EXPECT_EQ(CUpdateLoader::PackageDigest("/dev/null"), "");
+    EXPECT_FALSE(CUpdateLoader::IsPackageUnchanged("/dev/null", emptyDigest));
+}
+
 TEST_F(DownloadedUpdateTest, PendingPackageGoesToTheLoader)
 {
     MakeLoader(true);
