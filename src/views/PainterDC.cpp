@@ -216,8 +216,10 @@ void CPainterDC::FillRect(const CRect& rect, Colour colour)
     ClearUpperVectorState();
 }
 
-int CPainterDC::DrawText(const std::string& text, CRect& rect, unsigned flags)
+// Every paint lays out what it draws, so only what a box can show is drawn.
+int CPainterDC::DrawText(const std::string& fullText, CRect& rect, unsigned flags)
 {
+    const std::string text = fullText.substr(0, kLongestShownText);
     ApplyFont();
     QString qtext = ToQString(text);
     QRect box(rect.left, rect.top, rect.Width(), rect.Height());

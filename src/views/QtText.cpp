@@ -28,5 +28,5 @@ QLabel* NewPlainLabel(const QString& text, QWidget* parent)
 
 QString PlainToolTip(const QString& text)
 {
-    return Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal);
+    return Qt::convertFromPlainText(text.left(static_cast<qsizetype>(kLongestShownText)), Qt::WhiteSpaceNormal);
 }

@@ -6,7 +6,13 @@
 class QLabel;
 class QWidget;
 
+#include <cstddef>
 #include <string>
+
+// No line, box or tip the program shows holds more characters than this.
+// Texts from files come in any length, and laying one out costs its whole
+// length, so the rest of a longer text is neither measured nor shown.
+constexpr size_t kLongestShownText = 16384;
 
 QString ToQString(const std::string& text);
 // Characters the program's code page lacks become '?'.
@@ -17,4 +23,5 @@ std::string FromQString(const QString& text);
 // names (a pipe or a device among them). Every label is made plain here, and
 // every tool tip goes through PlainToolTip.
 QLabel* NewPlainLabel(const QString& text = {}, QWidget* parent = nullptr);
+// At most kLongestShownText characters of text.
 QString PlainToolTip(const QString& text);

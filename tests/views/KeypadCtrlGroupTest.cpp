@@ -6,6 +6,7 @@
 #include "views/KeypadArrows.h"
 #include "views/KeypadCaption.h"
 #include "views/KeypadCtrlGroup.h"
+#include "views/QtText.h"
 
 #include <QHelpEvent>
 #include <QLineEdit>
@@ -407,6 +408,16 @@ TEST_F(KeypadRowKeysTest, ATipIsShownAsPlainText)
     QHelpEvent help(QEvent::ToolTip, centre, Value()->mapToGlobal(centre));
     QCoreApplication::sendEvent(Value(), &help);
     EXPECT_NE(QToolTip::text().indexOf("&lt;img src=\"/dev/zero\"&gt;0.8"), -1) << QToolTip::text().toStdString();
+}
+
+// A tip's format may be of any length; a tip shows no more than any box does.
+TEST_F(KeypadRowKeysTest, ATipShowsNoMoreThanAnyBoxShows)
+{
+    listener.tip = std::string(2 * kLongestShownText, 'x');
+    const QPoint centre = Value()->rect().center();
+    QHelpEvent help(QEvent::ToolTip, centre, Value()->mapToGlobal(centre));
+    QCoreApplication::sendEvent(Value(), &help);
+    EXPECT_EQ(QToolTip::text().count('x'), static_cast<qsizetype>(kLongestShownText));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "GuiApp.h"
 
 #include "views/PainterDC.h"
+#include "views/QtText.h"
 
 #include <QImage>
 #include <QPainter>
@@ -75,6 +76,23 @@ TEST_F(PainterPixels, MeasuredTextKeepsItsCorner)
         EXPECT_GT(box.Width(), 20);
         EXPECT_EQ(box.Height(), height);
         EXPECT_GE(height, 10);
+    });
+}
+
+// Texts come from files in any length, and a paint lays out every text it
+// draws: beyond what any line or box can show, the rest is not laid out.
+TEST_F(PainterPixels, TextBeyondWhatAnyBoxShowsIsNotLaidOut)
+{
+    Paint([](CDC& dc) {
+        const std::string longest(kLongestShownText, 'W');
+        for (unsigned flags : {unsigned{DT_SINGLELINE}, unsigned{DT_WORDBREAK}}) {
+            CRect shown{0, 0, 400, 0};
+            CRect longer{0, 0, 400, 0};
+            dc.DrawText(longest, shown, DT_CALCRECT | flags);
+            dc.DrawText(longest + std::string(longest.size(), 'W'), longer, DT_CALCRECT | flags);
+            EXPECT_EQ(longer.Width(), shown.Width()) << flags;
+            EXPECT_EQ(longer.Height(), shown.Height()) << flags;
+        }
     });
 }
 
