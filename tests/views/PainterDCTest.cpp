@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 class PainterPixels : public testing::Test {
@@ -53,6 +55,29 @@ TEST_F(PainterPixels, RectanglesLeaveOutRightAndBottom)
     EXPECT_EQ(At(19, 19), 0x000000u);
     EXPECT_EQ(At(20, 15), 0xFFFFFFu);
     EXPECT_EQ(At(15, 15), 0x0000FFu);
+}
+
+// Edges worked out from values in files may lie anywhere in the int range;
+// a rectangle from one end to the other still has a size and still covers
+// the target.
+TEST_F(PainterPixels, RectanglesAcrossTheWholeIntRangeCoverTheTarget)
+{
+    constexpr int kLow = std::numeric_limits<int>::min();
+    constexpr int kHigh = std::numeric_limits<int>::max();
+    const CRect everything{kLow, kLow, kHigh, kHigh};
+    EXPECT_EQ(everything.Width(), kHigh);
+    EXPECT_EQ(everything.Height(), kHigh);
+    Paint([&](CDC& dc) {
+        dc.SetClipRect(everything);
+        dc.FillRect(everything, Colour{255, 0, 0});
+        dc.FillRect(CRect{20, kLow, kHigh, kHigh}, Colour{0, 0, 255});
+        dc.SelectBrush(Brush{false, Colour{0, 128, 0}});
+        dc.Rectangle(CRect{kLow, 20, kHigh, kHigh});
+    });
+    EXPECT_EQ(At(0, 0), 0xFF0000u);
+    EXPECT_EQ(At(39, 0), 0x0000FFu);
+    EXPECT_EQ(At(0, 29), 0x008000u);
+    EXPECT_EQ(At(39, 29), 0x008000u);
 }
 
 TEST_F(PainterPixels, ClipKeepsDrawingInside)
