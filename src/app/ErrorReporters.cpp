@@ -6,6 +6,7 @@
 #include "formula/FormulaReporter.h"
 #include "framework/MessageBox.h"
 #include "framework/TextEncoding.h"
+#include "views/QtText.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -48,9 +49,10 @@ int ShowMessageBox(const MessageBoxRequest& request)
     const QString caption = request.caption.empty() ? QStringLiteral("SELVANE")
                                                     : QString::fromUtf8(Windows1252ToUtf8(request.caption));
     QMessageBox box(IconOf(request.type), caption,
-                    QString::fromUtf8(Windows1252ToUtf8(request.text)), ButtonsOf(request.type),
+                    ShownText(QString::fromUtf8(Windows1252ToUtf8(request.text))), ButtonsOf(request.type),
                     QApplication::activeWindow());
-    // Messages carry paths and texts from files, which must not be taken for markup.
+    // Messages carry paths and texts from files, which must not be taken for
+    // markup, and which come in any length: a box lays out all it holds.
     box.setTextFormat(Qt::PlainText);
     // A message box's run answers with the standard button that closed it.
     return AnswerOf(RunModalDialog(box));

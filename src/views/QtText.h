@@ -23,5 +23,8 @@ std::string FromQString(const QString& text);
 // names (a pipe or a device among them). Every label is made plain here, and
 // every tool tip goes through PlainToolTip.
 QLabel* NewPlainLabel(const QString& text = {}, QWidget* parent = nullptr);
-// At most kLongestShownText characters of text.
 QString PlainToolTip(const QString& text);
+
+// The text as a box or tip shows it: a text longer than kLongestShownText
+// keeps its start and its end, with "..." between.
+QString ShownText(const QString& text);

@@ -417,7 +417,8 @@ TEST_F(KeypadRowKeysTest, ATipShowsNoMoreThanAnyBoxShows)
     const QPoint centre = Value()->rect().center();
     QHelpEvent help(QEvent::ToolTip, centre, Value()->mapToGlobal(centre));
     QCoreApplication::sendEvent(Value(), &help);
-    EXPECT_EQ(QToolTip::text().count('x'), static_cast<qsizetype>(kLongestShownText));
+    EXPECT_LE(QToolTip::text().count('x'), static_cast<qsizetype>(kLongestShownText));
+    EXPECT_GE(QToolTip::text().count('x'), static_cast<qsizetype>(kLongestShownText) - 4);
 }
 
 } // namespace
