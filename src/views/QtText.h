@@ -8,13 +8,14 @@ class QWidget;
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 // No line, box or tip the program shows holds more characters than this.
 // Texts from files come in any length, and laying one out costs its whole
 // length, so the rest of a longer text is neither measured nor shown.
 constexpr size_t kLongestShownText = 16384;
 
-QString ToQString(const std::string& text);
+QString ToQString(std::string_view text);
 // Characters the program's code page lacks become '?'.
 std::string FromQString(const QString& text);
 

@@ -9,8 +9,10 @@
 #include "study/ErrorReport.h"
 #include "study/MainDoc.h"
 #include "study/StudyCombos.h"
+#include "testsupport/ErrorReportRecorder.h"
+#include "testsupport/MessageBoxRecorder.h"
+#include "testsupport/TestDevices.h"
 #include "views/QtText.h"
-#include "study/TestDevices.h"
 
 #include <QLabel>
 #include <QListWidget>
