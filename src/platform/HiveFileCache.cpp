@@ -6,11 +6,13 @@
 #include "platform/SettingsStore.h"
 #include "platform/SettingsText.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <ctime>
 #include <mutex>
 #include <sys/stat.h>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -18,16 +20,25 @@ namespace {
 // systems a settings folder may lie on.
 constexpr time_t kSettledSeconds = 2;
 
+bool SameTime(const timespec& a, const timespec& b)
+{
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+// The change time is kept besides the modification time: a writer can put
+// the modification time back (a copy that keeps times), never the change
+// time.
 struct FileStamp {
     dev_t device = 0;
     ino_t inode = 0;
     off_t size = 0;
     timespec modified{};
+    timespec changed{};
 
     bool operator==(const FileStamp& other) const
     {
         return device == other.device && inode == other.inode && size == other.size &&
-               modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
+               SameTime(modified, other.modified) && SameTime(changed, other.changed);
     }
 };
 
@@ -50,9 +61,21 @@ bool ReadAll(CFile& file, std::string& text)
     return true;
 }
 
+std::time_t SystemTime()
+{
+    return std::time(nullptr);
+}
+
+CHiveFileCache::Clock& CurrentClock()
+{
+    static CHiveFileCache::Clock clock = SystemTime;
+    return clock;
+}
+
 bool IsSettled(const FileStamp& stamp)
 {
-    return stamp.modified.tv_sec + kSettledSeconds < std::time(nullptr);
+    const time_t lastChange = std::max(stamp.modified.tv_sec, stamp.changed.tv_sec);
+    return lastChange + kSettledSeconds < CurrentClock()();
 }
 
 CHiveFileCache::Result Parsed(const std::string& text)
@@ -78,6 +101,11 @@ std::unordered_map<std::string, CachedHive>& Cache()
 
 } // namespace
 
+CHiveFileCache::Clock CHiveFileCache::SetClock(Clock clock)
+{
+    return std::exchange(CurrentClock(), clock);
+}
+
 CHiveFileCache::Result CHiveFileCache::Load(const std::string& fileName)
 {
     CFile file;
@@ -90,7 +118,7 @@ CHiveFileCache::Result CHiveFileCache::Load(const std::string& fileName)
     struct stat info {};
     if (!file.GetStatus(info))
         return {CSettingsStore::kAccessDenied, nullptr};
-    const FileStamp stamp{info.st_dev, info.st_ino, info.st_size, info.st_mtim};
+    const FileStamp stamp{info.st_dev, info.st_ino, info.st_size, info.st_mtim, info.st_ctim};
     {
         const std::lock_guard lock(CacheMutex());
         const auto cached = Cache().find(fileName);
