@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
@@ -47,10 +48,25 @@ long long TemporaryWriter(std::string_view name, std::string_view targetName)
     return std::stoll(std::string(digits));
 }
 
-bool IsPlainFileOfThisUser(const std::filesystem::path& path)
+// A writer holds its temporary file locked while it writes, so a lock that
+// cannot be taken means a writer still runs, wherever it runs. A folder whose
+// file system keeps no locks leaves the process id to tell.
+bool IsLockedByAWriter(int fd)
 {
+    return ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+}
+
+// Opened without following a link or waiting on a pipe; only a plain file of
+// this user that no writer holds goes.
+void RemoveIfAbandoned(const std::filesystem::path& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return;
     struct stat info {};
-    return ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::getuid();
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::getuid() && !IsLockedByAWriter(fd))
+        ::unlink(path.c_str());
+    ::close(fd);
 }
 
 } // namespace
@@ -66,6 +82,7 @@ bool CMirrorFile::Open(const std::string& fileName, unsigned openFlags, CFileExc
     if (!(openFlags & modeCreate))
         return CFile::Open(fileName, openFlags, error);
 
+    RemoveStaleTemporaries(fileName);
     std::string pattern = TemporaryPattern(fileName, ::getpid());
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
@@ -86,6 +103,7 @@ bool CMirrorFile::Open(const std::string& fileName, unsigned openFlags, CFileExc
         mode &= ~mask;
     }
     ::fchmod(fd, mode);
+    ::flock(fd, LOCK_EX | LOCK_NB);  // a new file of our own: nobody else can hold it
     m_fd = fd;
     m_fileName = fileName;
     m_targetName = fileName;
@@ -112,7 +130,6 @@ void CMirrorFile::Close()
         CFileException::ThrowOsError(osError, m_targetName);
     }
     m_tempName.clear();
-    RemoveStaleTemporaries(m_targetName);
 }
 
 void CMirrorFile::Abort()
@@ -139,7 +156,7 @@ void CMirrorFile::RemoveStaleTemporaries(const std::string& fileName)
     for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
         const std::filesystem::path& path = entries->path();
         const long long writer = TemporaryWriter(path.filename().string(), targetName);
-        if (writer != 0 && !IsProcessRunning(writer) && IsPlainFileOfThisUser(path))
-            ::unlink(path.c_str());
+        if (writer != 0 && !IsProcessRunning(writer))
+            RemoveIfAbandoned(path);
     }
 }
