@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <climits>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -19,6 +20,16 @@ namespace {
 
 constexpr std::string_view kTemporaryMark = ".~";
 constexpr size_t kRandomCharacters = 6;
+constexpr size_t kLongestProcessId = 10;
+// Room for the mark, a process id, a dot and the random characters.
+constexpr size_t kLongestStem = NAME_MAX - kTemporaryMark.size() - kLongestProcessId - 1 - kRandomCharacters;
+
+// The part of the target's name that starts its temporary files' names: the
+// whole name unless that would make them longer than a name may be.
+std::string_view TemporaryStem(std::string_view targetName)
+{
+    return targetName.substr(0, kLongestStem);
+}
 
 bool IsAsciiDigit(char c)
 {
@@ -34,12 +45,13 @@ bool IsAsciiAlphanumeric(char c)
 // the target, else 0.
 long long TemporaryWriter(std::string_view name, std::string_view targetName)
 {
+    targetName = TemporaryStem(targetName);
     if (!name.starts_with(targetName) || !name.substr(targetName.size()).starts_with(kTemporaryMark))
         return 0;
     std::string_view rest = name.substr(targetName.size() + kTemporaryMark.size());
     const size_t dot = rest.find('.');
     const std::string_view digits = rest.substr(0, dot);
-    if (dot == std::string_view::npos || digits.empty() || digits.size() > 10 || digits.front() == '0' ||
+    if (dot == std::string_view::npos || digits.empty() || digits.size() > kLongestProcessId || digits.front() == '0' ||
         !std::all_of(digits.begin(), digits.end(), IsAsciiDigit))
         return 0;
     const std::string_view random = rest.substr(dot + 1);
@@ -143,8 +155,9 @@ void CMirrorFile::Abort()
 
 std::string CMirrorFile::TemporaryPattern(const std::string& fileName, long long processId)
 {
-    return fileName + std::string(kTemporaryMark) + std::to_string(processId) + "." +
-           std::string(kRandomCharacters, 'X');
+    const size_t nameStart = fileName.rfind('/') + 1;  // 0 when there is no folder
+    return fileName.substr(0, nameStart) + std::string(TemporaryStem(std::string_view(fileName).substr(nameStart))) +
+           std::string(kTemporaryMark) + std::to_string(processId) + "." + std::string(kRandomCharacters, 'X');
 }
 
 void CMirrorFile::RemoveStaleTemporaries(const std::string& fileName)

@@ -299,6 +299,25 @@ TEST_F(FileOnDisk, AWriterLocksItsTemporaryFileUntilItEnds)
     ::close(other);
 }
 
+// The temporary file's name is longer than its target's; a target whose
+// name is as long as a name may be is still saved, and what a killed save
+// of it left is still found.
+TEST_F(FileOnDisk, ATargetWithTheLongestNameIsSaved)
+{
+    const std::string name = std::string(251, 'n') + ".svs";
+    const std::string path = PathOf(name.c_str());
+    WriteText(path, "old content");
+    ASSERT_EQ(ReadText(path), "old content");
+    LeaveKilledSave(path);
+    ASSERT_EQ(EntriesInDir(), 2u);
+    CMirrorFile file;
+    ASSERT_TRUE(file.Open(path, CFile::modeCreate | CFile::modeWrite));
+    file.Write("new", 3);
+    file.Close();
+    EXPECT_EQ(ReadText(path), "new");
+    EXPECT_EQ(EntriesInDir(), 1u);
+}
+
 TEST_F(FileOnDisk, FailedReplaceReportsAndLeavesTheTargetAlone)
 {
     // A folder in the target's place cannot be replaced by a file.
