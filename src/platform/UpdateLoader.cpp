@@ -1,7 +1,10 @@
 #include "platform/UpdateLoader.h"
 
+#include "framework/File.h"
+#include "framework/FileException.h"
+
+#include <QByteArrayView>
 #include <QCryptographicHash>
-#include <QFile>
 
 #include <spawn.h>
 #include <sys/types.h>
@@ -25,12 +28,21 @@ std::string CUpdateLoader::UpdatesFolder(const std::string& programFolder)
     return programFolder + "Updates";
 }
 
+// The file opens as every outside file does: a pipe or device in the
+// package's place is refused instead of waited on.
 std::string CUpdateLoader::PackageDigest(const std::string& packagePath)
 {
-    QFile file(QString::fromStdString(packagePath));
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
+    CFile file;
+    if (!file.Open(packagePath, CFile::modeRead))
         return {};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    try {
+        std::vector<char> buffer(1 << 16);
+        while (const size_t count = file.Read(buffer.data(), buffer.size()))
+            hash.addData(QByteArrayView(buffer.data(), static_cast<qsizetype>(count)));
+    } catch (const CFileException&) {
+        return {};
+    }
     return hash.result().toHex().toStdString();
 }
 
