@@ -2,13 +2,12 @@
 
 #include "framework/File.h"
 #include "framework/FileException.h"
+#include "framework/FileStamp.h"
 
 #include "platform/SettingsStore.h"
 #include "platform/SettingsText.h"
 
-#include <algorithm>
 #include <cerrno>
-#include <ctime>
 #include <mutex>
 #include <sys/stat.h>
 #include <unordered_map>
@@ -16,34 +15,8 @@
 
 namespace {
 
-// Longer than the coarsest modification-time granularity of the file
-// systems a settings folder may lie on.
-constexpr time_t kSettledSeconds = 2;
-
-bool SameTime(const timespec& a, const timespec& b)
-{
-    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
-}
-
-// The change time is kept besides the modification time: a writer can put
-// the modification time back (a copy that keeps times), never the change
-// time.
-struct FileStamp {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    timespec modified{};
-    timespec changed{};
-
-    bool operator==(const FileStamp& other) const
-    {
-        return device == other.device && inode == other.inode && size == other.size &&
-               SameTime(modified, other.modified) && SameTime(changed, other.changed);
-    }
-};
-
 struct CachedHive {
-    FileStamp stamp;
+    CFileStamp stamp;
     CHiveFileCache::Result result;
 };
 
@@ -70,12 +43,6 @@ CHiveFileCache::Clock& CurrentClock()
 {
     static CHiveFileCache::Clock clock = SystemTime;
     return clock;
-}
-
-bool IsSettled(const FileStamp& stamp)
-{
-    const time_t lastChange = std::max(stamp.modified.tv_sec, stamp.changed.tv_sec);
-    return lastChange + kSettledSeconds < CurrentClock()();
 }
 
 CHiveFileCache::Result Parsed(const std::string& text)
@@ -118,7 +85,7 @@ CHiveFileCache::Result CHiveFileCache::Load(const std::string& fileName)
     struct stat info {};
     if (!file.GetStatus(info))
         return {CSettingsStore::kAccessDenied, nullptr};
-    const FileStamp stamp{info.st_dev, info.st_ino, info.st_size, info.st_mtim, info.st_ctim};
+    const CFileStamp stamp = CFileStamp::Of(info);
     {
         const std::lock_guard lock(CacheMutex());
         const auto cached = Cache().find(fileName);
@@ -130,7 +97,7 @@ CHiveFileCache::Result CHiveFileCache::Load(const std::string& fileName)
         return {CSettingsStore::kAccessDenied, nullptr};
     Result result = Parsed(text);
     const std::lock_guard lock(CacheMutex());
-    if (IsSettled(stamp))
+    if (stamp.IsSettled(CurrentClock()()))
         Cache()[fileName] = {stamp, result};
     else
         Cache().erase(fileName);
