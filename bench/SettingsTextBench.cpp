@@ -18,9 +18,11 @@ std::string DeepKeyLine(int parts)
     return text + "]\n\"v\"=\"x\"\n";
 }
 
+constexpr const char* kSettingsKey = "SOFTWARE\\Zelmar\\Selvane\\Settings";
+
 std::string ManyValues(int values)
 {
-    std::string text = "[SOFTWARE\\Zelmar\\Selvane\\Settings]\n";
+    std::string text = "[" + std::string(kSettingsKey) + "]\n";
     for (int value = 0; value < values; ++value)
         text += "\"Value" + std::to_string(value) + "\"=dword:0000000" + std::to_string(value % 10) + "\n";
     return text;
@@ -60,7 +62,7 @@ void DeleteEveryValue(benchmark::State& state)
     for (auto _ : state) {
         CSettingsHive hive = full;
         for (int value = 0; value < values; ++value)
-            benchmark::DoNotOptimize(hive.DeleteValue("SOFTWARE\\Zelmar\\Selvane\\Settings", "Value" + std::to_string(value)));
+            benchmark::DoNotOptimize(hive.DeleteValue(kSettingsKey, "Value" + std::to_string(value)));
     }
     state.SetComplexityN(values);
 }

@@ -266,9 +266,8 @@ TEST_F(FileOnDisk, ATemporaryFileStillLockedByItsWriterIsKept)
     WriteText(path, "old content");
     const pid_t elsewhere = LeaveKilledSave(path);
     ASSERT_EQ(EntriesInDir(), 2u);
-    const fs::path temporary = std::find_if(fs::directory_iterator(m_dir), fs::directory_iterator(), [&](const auto& entry) {
-                                   return entry.path() != path;
-                               })->path();
+    const auto isTemporary = [&](const fs::directory_entry& entry) { return entry.path() != path; };
+    const fs::path temporary = std::find_if(fs::directory_iterator(m_dir), fs::directory_iterator(), isTemporary)->path();
     ASSERT_NE(temporary.filename().string().find(std::to_string(elsewhere)), std::string::npos);
     const int writing = ::open(temporary.c_str(), O_RDWR | O_CLOEXEC);
     ASSERT_GE(writing, 0);
