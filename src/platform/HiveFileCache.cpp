@@ -5,7 +5,7 @@
 #include "framework/FileStamp.h"
 
 #include "platform/SettingsStore.h"
-#include "platform/SettingsText.h"
+#include "settings/SettingsText.h"
 
 #include <cerrno>
 #include <mutex>

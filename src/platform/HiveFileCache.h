@@ -7,7 +7,7 @@
 // clock's granularity would keep its times.
 #pragma once
 
-#include "platform/SettingsHive.h"
+#include "settings/SettingsHive.h"
 
 #include <ctime>
 #include <memory>

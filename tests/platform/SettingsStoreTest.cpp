@@ -1,7 +1,7 @@
 #include "platform/SettingsStore.h"
 
 #include "platform/HiveFileCache.h"
-#include "platform/SettingsFolder.h"
+#include "testsupport/SettingsFolder.h"
 
 #include <chrono>
 #include <ctime>
