@@ -74,6 +74,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -97,6 +98,7 @@ private:
     std::vector<QAction*> m_recentFiles;
     QLabel* m_cursorReadoutPane = nullptr;
     std::string m_strCursorReadout;
+    QString m_frameTitle;
     QComboBox* m_deviceCombo = nullptr;
     QComboBox* m_analysisTypeCombo = nullptr;
     QComboBox* m_baseCombo = nullptr;

@@ -221,3 +221,40 @@ TEST(RecentFilesTest, OpenedAndSavedStudiesAreOfferedAgainNextTime)
 }
 
 } // namespace
+
+namespace {
+
+QStringList StudyWindowEntries(const CMainFrame& frame)
+{
+    QStringList entries;
+    for (QAction* menu : frame.menuBar()->actions()) {
+        if (!menu->menu())
+            continue;
+        for (QAction* action : menu->menu()->actions()) {
+            const int id = action->objectName().toInt();
+            if (id >= cmd::kFirstStudyWindow && id < cmd::kFirstStudyWindow + 10)
+                entries << action->text();
+        }
+    }
+    return entries;
+}
+
+// A renamed study is named by its new title wherever the open studies are shown,
+// maximised or not.
+TEST_F(DocManagerExTest, SaveAsRenamesTheStudyInTheTitleAndTheWindowMenu)
+{
+    frame.show();
+    CMainDoc* made = manager.OnFileNew();
+    ASSERT_NE(made, nullptr);
+    ASSERT_TRUE(frame.GetMdiClient().activeSubWindow()->isMaximized());
+    EXPECT_EQ(StudyWindowEntries(frame), QStringList{"&1 Study1"});
+    {
+        ChoosingRunner runner(PathOf("renamed"));
+        ASSERT_TRUE(manager.OnCommand(cmd::kFileSaveAs));
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame.windowTitle().toStdString(), "SELVANE - renamed.svs");
+    EXPECT_EQ(StudyWindowEntries(frame).join(",").toStdString(), "&1 renamed.svs");
+}
+
+} // namespace
