@@ -12,6 +12,12 @@
 
 #include <QCloseEvent>
 
+namespace {
+
+constexpr QSize kOpenedSize(760, 560);
+
+} // namespace
+
 CStudyChild::CStudyChild(std::unique_ptr<CMainDoc> doc, CMainFrame& frame)
     : m_doc(std::move(doc)), m_frame(frame),
       m_studyFrame(new C3WaySplitterFrame(*m_doc, frame,
@@ -49,6 +55,11 @@ CStudyChild::~CStudyChild()
 CGraphView& CStudyChild::GetGraphView() const
 {
     return *m_studyFrame->GetGraphView();
+}
+
+QSize CStudyChild::sizeHint() const
+{
+    return kOpenedSize;
 }
 
 void CStudyChild::OnUpdate(CDocument&, View*, intptr_t, CObject*)

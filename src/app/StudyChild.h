@@ -22,6 +22,9 @@ public:
     CMainDoc& GetDocument() const { return *m_doc; }
     C3WaySplitterFrame& GetStudyFrame() const { return *m_studyFrame; }
     CGraphView& GetGraphView() const;
+    // The size a study window opens with and takes again when the studies are
+    // cascaded: big enough for the graph, the device data and the settings.
+    QSize sizeHint() const override;
 
     void OnUpdate(CDocument& document, View* sender, intptr_t hint, CObject* hintObject) override;
     // Closes without asking about changes.

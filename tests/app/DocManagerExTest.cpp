@@ -258,3 +258,26 @@ TEST_F(DocManagerExTest, SaveAsRenamesTheStudyInTheTitleAndTheWindowMenu)
 }
 
 } // namespace
+
+namespace {
+
+// Cascading lays the studies over each other at the size a study window
+// opens with, so each still shows its graph and settings.
+TEST_F(DocManagerExTest, CascadedStudiesKeepTheSizeOfANewStudyWindow)
+{
+    frame.resize(1600, 1200);
+    frame.show();
+    for (int i = 0; i < 2; ++i)
+        ASSERT_NE(manager.OnFileNew(), nullptr);
+    const QList<QMdiSubWindow*> windows = frame.GetMdiClient().subWindowList();
+    for (QMdiSubWindow* window : windows)
+        window->showNormal();
+    const QSize opened = windows.front()->size();
+    ASSERT_TRUE(frame.OnCommand(cmd::kWindowCascade));
+    for (QMdiSubWindow* window : windows) {
+        EXPECT_FALSE(window->isMaximized());
+        EXPECT_EQ(window->size(), opened);
+    }
+}
+
+} // namespace
