@@ -6,6 +6,7 @@
 #include "framework/Document.h"
 
 #include <QMdiSubWindow>
+#include <QPointer>
 
 #include <memory>
 
@@ -32,6 +33,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void ShowTitle();
@@ -42,4 +45,5 @@ private:
     CMainFrame& m_frame;
     C3WaySplitterFrame* m_studyFrame;
     bool m_bDiscarding = false;
+    QPointer<QWidget> m_focusWhileHidden;
 };

@@ -11,7 +11,9 @@
 #include "study/MainDoc.h"
 #include "study/StudyBuilders.h"
 #include "study/TransformerInstance.h"
+#include "views/GraphView.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -20,10 +22,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -277,6 +283,37 @@ TEST_F(DocManagerExTest, CascadedStudiesKeepTheSizeOfANewStudyWindow)
     for (QMdiSubWindow* window : windows) {
         EXPECT_FALSE(window->isMaximized());
         EXPECT_EQ(window->size(), opened);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Arranging or restoring the windows keeps the keyboard where the user left it.
+TEST_F(DocManagerExTest, ArrangingTheStudiesKeepsTheFocusInTheActiveGraph)
+{
+    frame.resize(1600, 1200);
+    frame.show();
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    for (int i = 0; i < 2; ++i)
+        ASSERT_NE(manager.OnFileNew(), nullptr);
+    const std::vector<std::pair<const char*, std::function<void(QMdiSubWindow&)>>> arrangements = {
+        {"cascade", [this](QMdiSubWindow&) { frame.OnCommand(cmd::kWindowCascade); }},
+        {"tile", [this](QMdiSubWindow&) { frame.OnCommand(cmd::kWindowTile); }},
+        {"restore", [](QMdiSubWindow& active) {
+             active.showMaximized();
+             active.showNormal();
+         }}};
+    for (const auto& [name, arrange] : arrangements) {
+        auto* active = dynamic_cast<CStudyChild*>(frame.GetMdiClient().activeSubWindow());
+        ASSERT_NE(active, nullptr);
+        active->GetGraphView().setFocus();
+        arrange(*active);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(frame.GetMdiClient().activeSubWindow(), active) << name;
+        EXPECT_EQ(QApplication::focusWidget(), &active->GetGraphView()) << name;
     }
 }
 
