@@ -148,9 +148,9 @@ void CDocumentCommands::OnSource()
     CObject* supply = m_doc.m_items.GetAt(0).get();
     bool accepted = false;
     if (auto* source = dynamic_cast<CSourceInstance*>(supply))
-        accepted = CItemEditor::EditSource(*source, m_services.parent);
+        accepted = CItemEditor::EditSource(m_doc, *source, m_services.parent);
     else if (auto* generator = dynamic_cast<CGeneratorInstance*>(supply))
-        accepted = CItemEditor::EditGenerator(*generator, m_services.parent);
+        accepted = CItemEditor::EditGenerator(m_doc, *generator, m_services.parent);
     if (!accepted)
         return;
     m_doc.FillDeviceCombo();

@@ -5,7 +5,7 @@
 #include "dialogs/FormulaErrorDlg.h"
 #include "formula/FormulaReporter.h"
 #include "framework/MessageBox.h"
-#include "framework/TextEncoding.h"
+#include "views/QtText.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -46,9 +46,8 @@ int AnswerOf(int button)
 int ShowMessageBox(const MessageBoxRequest& request)
 {
     const QString caption = request.caption.empty() ? QStringLiteral("SELVANE")
-                                                    : QString::fromUtf8(Windows1252ToUtf8(request.caption));
-    QMessageBox box(IconOf(request.type), caption,
-                    QString::fromUtf8(Windows1252ToUtf8(request.text)), ButtonsOf(request.type),
+                                                    : ToQString(request.caption);
+    QMessageBox box(IconOf(request.type), caption, ToQString(request.text), ButtonsOf(request.type),
                     QApplication::activeWindow());
     // Messages carry paths and texts from files, which must not be taken for markup.
     box.setTextFormat(Qt::PlainText);

@@ -147,7 +147,7 @@ void CGraphEditCommands::OnAddTransformer(int n)
     m_doc.FillDeviceCombo();
     transformer->m_dPrimaryVoltage = m_doc.GetSupplyVoltage(n + 1);
     transformer->m_nWinding = kNewTransformerWinding;
-    if (!CItemEditor::EditTransformer(*transformer, m_parent))
+    if (!CItemEditor::EditTransformer(m_doc, *transformer, m_parent))
         return;
     m_doc.InsertTransformerItem(transformer, n);
     Finish();
@@ -173,18 +173,21 @@ void CGraphEditCommands::OnModify(int n)
 {
     if (!IsItem(n))
         return;
+    // The selected device keeps its selection under the reference it may
+    // have been given.
+    const std::shared_ptr<CDeviceInstance> selected = m_doc.GetSelectedDevice();
     CObject* item = m_doc.m_items.GetAt(static_cast<size_t>(n)).get();
     if (auto* source = dynamic_cast<CSourceInstance*>(item))
-        CItemEditor::EditSource(*source, m_parent);
+        CItemEditor::EditSource(m_doc, *source, m_parent);
     else if (auto* generator = dynamic_cast<CGeneratorInstance*>(item))
-        CItemEditor::EditGenerator(*generator, m_parent);
+        CItemEditor::EditGenerator(m_doc, *generator, m_parent);
     else if (auto* transformer = dynamic_cast<CTransformerInstance*>(item))
-        CItemEditor::EditTransformer(*transformer, m_parent);
+        CItemEditor::EditTransformer(m_doc, *transformer, m_parent);
     else if (auto* device = dynamic_cast<CDeviceInstance*>(item))
-        CItemEditor::EditDevice(*device, m_parent);
+        CItemEditor::EditDevice(m_doc, *device, m_parent);
     else if (auto* motor = dynamic_cast<CMotorInstance*>(item))
-        CItemEditor::EditMotor(*motor, m_doc.GetSupplyVoltage(n + 1), m_parent);
-    Finish();
+        CItemEditor::EditMotor(m_doc, *motor, m_doc.GetSupplyVoltage(n + 1), m_parent);
+    Finish(selected ? &selected->m_strReference : nullptr);
 }
 
 void CGraphEditCommands::OnRename(int n)
@@ -197,6 +200,7 @@ void CGraphEditCommands::OnRename(int n)
         return;
     CRenameDlg dlg(*renaming->kind, m_parent);
     dlg.m_strReference = *renaming->reference;
+    dlg.m_referenceInUse = CItemEditor::OtherItemsOf(m_doc, *item);
     if (dlg.DoModal() != QDialog::Accepted || dlg.m_strReference == *renaming->reference)
         return;
     *renaming->reference = dlg.m_strReference;
@@ -267,7 +271,7 @@ void CGraphEditCommands::OnAddMotor(int n)
     auto motor = std::make_shared<CMotorInstance>();
     motor->m_strReference = m_doc.MakeUniqueName("Motor");
     m_doc.FillDeviceCombo();
-    if (CItemEditor::EditMotor(*motor, m_doc.GetSupplyVoltage(n + 1), m_parent))
+    if (CItemEditor::EditMotor(m_doc, *motor, m_doc.GetSupplyVoltage(n + 1), m_parent))
         m_doc.InsertMotorItem(motor);
 }
 

@@ -7,6 +7,7 @@
 #include "dialogs/TransformerDlg.h"
 #include "study/DeviceInstance.h"
 #include "study/GeneratorInstance.h"
+#include "study/MainDoc.h"
 #include "study/MotorInstance.h"
 #include "study/SourceInstance.h"
 #include "study/TransformerInstance.h"
@@ -61,8 +62,9 @@ constexpr TransformerValue kTransformerValues[] = {
 
 // The values the supply dialogs share.
 template <class Item>
-void FillSupply(CSupplyInfoDlg& dlg, const Item& item)
+void FillSupply(CSupplyInfoDlg& dlg, const CMainDoc& study, const Item& item)
 {
+    dlg.m_referenceInUse = CItemEditor::OtherItemsOf(study, item);
     dlg.m_strReference = item.m_strReference;
     dlg.m_strDescription = item.m_strDescription;
     dlg.m_dVoltage = item.m_dVoltage;
@@ -80,10 +82,15 @@ void TakeSupply(Item& item, const CSupplyInfoDlg& dlg)
 
 } // namespace
 
-bool CItemEditor::EditSource(CSourceInstance& source, QWidget* parent)
+CItemFields::ReferenceInUse CItemEditor::OtherItemsOf(const CMainDoc& study, const CObject& item)
+{
+    return [&study, &item](const std::string& reference) { return study.IsReferenceTaken(reference, &item); };
+}
+
+bool CItemEditor::EditSource(const CMainDoc& study, CSourceInstance& source, QWidget* parent)
 {
     CSourceDlg dlg(parent);
-    FillSupply(dlg, source);
+    FillSupply(dlg, study, source);
     dlg.m_dFaultLevel = source.m_dFaultLevel;
     if (dlg.DoModal() != QDialog::Accepted)
         return false;
@@ -92,19 +99,20 @@ bool CItemEditor::EditSource(CSourceInstance& source, QWidget* parent)
     return true;
 }
 
-bool CItemEditor::EditGenerator(CGeneratorInstance& generator, QWidget* parent)
+bool CItemEditor::EditGenerator(const CMainDoc& study, CGeneratorInstance& generator, QWidget* parent)
 {
     CGeneratorInfoDlg dlg(parent);
-    FillSupply(dlg, generator);
+    FillSupply(dlg, study, generator);
     if (dlg.DoModal() != QDialog::Accepted)
         return false;
     TakeSupply(generator, dlg);
     return true;
 }
 
-bool CItemEditor::EditTransformer(CTransformerInstance& transformer, QWidget* parent)
+bool CItemEditor::EditTransformer(const CMainDoc& study, CTransformerInstance& transformer, QWidget* parent)
 {
     CTransformerDlg dlg(parent);
+    dlg.m_referenceInUse = OtherItemsOf(study, transformer);
     for (const TransformerValue& value : kTransformerValues)
         dlg.*value.dialog = transformer.*value.item;
     dlg.m_strReference = transformer.m_strReference;
@@ -121,9 +129,10 @@ bool CItemEditor::EditTransformer(CTransformerInstance& transformer, QWidget* pa
     return true;
 }
 
-bool CItemEditor::EditDevice(CDeviceInstance& device, QWidget* parent)
+bool CItemEditor::EditDevice(const CMainDoc& study, CDeviceInstance& device, QWidget* parent)
 {
     CDeviceInfoDlg dlg(parent);
+    dlg.m_referenceInUse = OtherItemsOf(study, device);
     dlg.m_strReference = device.m_strReference;
     dlg.m_dPscc = device.m_dPscc;
     dlg.m_dIef = device.m_dIef;
@@ -140,9 +149,10 @@ bool CItemEditor::EditDevice(CDeviceInstance& device, QWidget* parent)
     return true;
 }
 
-bool CItemEditor::EditMotor(CMotorInstance& motor, int supplyVoltage, QWidget* parent)
+bool CItemEditor::EditMotor(const CMainDoc& study, CMotorInstance& motor, int supplyVoltage, QWidget* parent)
 {
     CMotorInfoDlg dlg(parent);
+    dlg.m_referenceInUse = OtherItemsOf(study, motor);
     dlg.m_strReference = motor.m_strReference;
     for (const ProfileValue& value : kMotorValues)
         dlg.*value.dialog = motor.*value.item;

@@ -2,7 +2,6 @@
 
 #include "study/DeviceInstance.h"
 #include "study/MainDoc.h"
-#include "study/StudyCombos.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -22,10 +21,9 @@ public:
 std::optional<std::shared_ptr<CDeviceInstance>> CLastSavedSettings::ReadDevice(const std::string& path,
                                                                                 const std::string& reference)
 {
-    // A study of its own reads the file, so the open study's combo boxes
-    // and items stay as they are whatever the file holds.
-    CStudyCombos scratchCombos;
-    CMainDoc saved(&scratchCombos);
+    // A study of its own, with its own combo-box lines, reads the file, so
+    // the open study stays as it is whatever the file holds.
+    CMainDoc saved;
     {
         WaitCursor wait;
         if (!saved.OnOpenDocument(path))

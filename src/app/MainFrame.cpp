@@ -53,7 +53,7 @@ void Mirror(QComboBox& box, const CComboModel& model)
     const QSignalBlocker blocker(box);
     box.clear();
     for (const CComboModel::Line& line : model.GetLines())
-        box.addItem(QString::fromStdString(line.text), QVariant::fromValue<qlonglong>(line.data));
+        box.addItem(ToQString(line.text), QVariant::fromValue<qlonglong>(line.data));
     box.setCurrentIndex(model.GetCurSel());
 }
 
@@ -82,12 +82,14 @@ CMainFrame::CMainFrame(bool adjustSettingsMode, QWidget* parent)
     BuildStatusBar();
 }
 
-// The study windows go with the base class, and their going must not call
-// back into a frame that is no longer whole.
+// The study windows go first, while the frame is whole: a study that goes
+// takes its combo-box lines out of the tool bar.
 CMainFrame::~CMainFrame()
 {
     disconnect(m_mdiClient, nullptr, this, nullptr);
     qApp->removeEventFilter(this);
+    // Closed windows waiting to be deleted are among them.
+    qDeleteAll(m_mdiClient->findChildren<QMdiSubWindow*>());
 }
 
 // A shortcut works while its action is in a menu or tool bar that is shown;
@@ -256,6 +258,12 @@ void CMainFrame::ResetCombos()
         const QSignalBlocker blocker(box);
         box->clear();
     }
+}
+
+void CMainFrame::ReleaseCombos(const CStudyCombos& combos)
+{
+    if (m_combos == &combos)
+        ResetCombos();
 }
 
 void CMainFrame::EnableCommand(int id, bool enabled)

@@ -53,6 +53,9 @@ public:
     // combo box's id.
     void MirrorCombos(CStudyCombos& combos) override;
     void ResetCombos() override;
+    // A study that goes takes its lines with it: the boxes empty when they
+    // show its set, so no later choice reaches into it.
+    void ReleaseCombos(const CStudyCombos& combos);
     // Every menu entry and tool-bar button of the command.
     void EnableCommand(int id, bool enabled) override;
     void DeleteStudyMenu(int position) override;

@@ -50,6 +50,7 @@ void CStudyChild::ConnectGraphCommands()
 CStudyChild::~CStudyChild()
 {
     disconnect(this, nullptr, this, nullptr);
+    m_frame.ReleaseCombos(m_doc->GetCombos());
     m_doc->RemoveView(this);
     delete m_studyFrame;
 }

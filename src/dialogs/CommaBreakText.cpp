@@ -1,6 +1,6 @@
 #include "dialogs/CommaBreakText.h"
 
-#include "framework/TextEncoding.h"
+#include "views/QtText.h"
 
 
 namespace {
@@ -36,7 +36,7 @@ bool IsShaping(QChar c)
 void CCommaBreakText::Append(std::string_view text)
 {
     // Each byte of the code page is one character, so positions carry over.
-    const QString characters = QString::fromUtf8(Windows1252ToUtf8(text));
+    const QString characters = ToQString(text);
     for (QChar c : characters) {
         if (QChar separator = Separator(m_last, c); !separator.isNull())
             m_shaped += separator;

@@ -64,6 +64,7 @@ bool CDeviceInfoDlg::UpdateData()
 
 void CDeviceInfoDlg::OnOK()
 {
-    if (UpdateData())
+    if (UpdateData() && CItemFields::CheckReference(*m_editReference, m_strReference,
+                                                    "Device Reference cannot be blank", m_referenceInUse))
         accept();
 }

@@ -4,6 +4,8 @@
 // the ampere members; the kA members serve the fields only.
 #pragma once
 
+#include "dialogs/ItemFields.h"
+
 #include <QDialog>
 
 #include <string>
@@ -40,6 +42,8 @@ public:
     double m_dIef = 0.0;  // A
     // Only a device with earth-fault settings may have them switched off.
     bool m_bHasEarthFaultSetting = true;
+    // Set by the caller: OK refuses a reference another item has.
+    CItemFields::ReferenceInUse m_referenceInUse;
 
 private:
     QLineEdit* m_editReference;

@@ -5,8 +5,6 @@
 
 #include <QLineEdit>
 
-#include <limits>
-
 CGeneratorInfoDlg::CGeneratorInfoDlg(QWidget* parent)
     : CSupplyInfoDlg({"Generator Information", "Generator Reference", "Generator Description",
                       "Generator Reference cannot be blank"},
@@ -21,9 +19,9 @@ void CGeneratorInfoDlg::OnInitDialog()
     m_editPscc->setText(QString::fromStdString(CNumberField::Text(m_dPscc / CItemFields::kAmperesPerKiloAmpere)));
 }
 
+// A generator's fault current has the source's limits: a supply that feeds
+// no fault, or less than none, would lose its markers from the graph.
 bool CGeneratorInfoDlg::UpdateData()
 {
-    constexpr double kAny = std::numeric_limits<double>::max();
-    return CSupplyInfoDlg::UpdateData() &&
-           CNumberField::ReadScaled(*m_editPscc, -kAny, kAny, CItemFields::kAmperesPerKiloAmpere, m_dPscc);
+    return CSupplyInfoDlg::UpdateData() && CItemFields::ReadPscc(*m_editPscc, m_dPscc);
 }

@@ -12,6 +12,8 @@ namespace {
 
 constexpr double kLowestVoltage = 100.0;
 constexpr double kHighestVoltage = 1000000.0;
+constexpr double kLowestPscc = 0.01; // kA
+constexpr double kHighestPscc = 1000000.0;
 
 } // namespace
 
@@ -34,11 +36,21 @@ bool CItemFields::ReadVoltage(QLineEdit& edit, double& voltage)
     return CNumberField::Read(edit, kLowestVoltage, kHighestVoltage, voltage);
 }
 
-bool CItemFields::CheckReference(QLineEdit& edit, const std::string& text, const char* blankMessage)
+bool CItemFields::ReadPscc(QLineEdit& edit, double& amperes)
 {
-    if (!text.empty())
+    return CNumberField::ReadScaled(edit, kLowestPscc, kHighestPscc, kAmperesPerKiloAmpere, amperes);
+}
+
+bool CItemFields::CheckReference(QLineEdit& edit, const std::string& text, const char* blankMessage,
+                                 const ReferenceInUse& inUse)
+{
+    if (text.empty())
+        AfxMessageBox(blankMessage, MB_ICONEXCLAMATION);
+    else if (inUse && inUse(text))
+        AfxMessageBox("Another item of the study is already called " + text + ". Please enter a different reference.",
+                      MB_ICONEXCLAMATION);
+    else
         return true;
-    AfxMessageBox(blankMessage, MB_ICONEXCLAMATION);
     edit.setFocus();
     return false;
 }

@@ -30,6 +30,11 @@ namespace {
 constexpr double kWattsPerKilowatt = 1000.0;
 constexpr double kKilowattsPerWatt = 0.001;
 constexpr double kAny = std::numeric_limits<double>::max();
+// The smallest values the fields show: a motor has some rating, power factor
+// and efficiency; a power factor or an efficiency is at most 1.
+constexpr double kLowestRating = 0.01; // kW
+constexpr double kLowestRatio = 0.001;
+constexpr double kHighestRatio = 1.0;
 
 // The profile fields of each long form.
 const std::map<int, std::vector<int>>& FormFields()
@@ -252,10 +257,10 @@ void CMotorInfoDlg::ShowFields()
 bool CMotorInfoDlg::UpdateData()
 {
     if (!CTextField::Read(*m_editReference, CItemFields::kNameLimit, m_strReference) ||
-        !CNumberField::ReadScaled(*m_editRating, -kAny, kAny, kWattsPerKilowatt, m_dRating))
+        !CNumberField::ReadScaled(*m_editRating, kLowestRating, kAny, kWattsPerKilowatt, m_dRating))
         return false;
-    if (!CNumberField::Read(*m_editPowerFactor, -kAny, kAny, m_dPowerFactor) ||
-        !CNumberField::Read(*m_editEfficiency, -kAny, kAny, m_dEfficiency))
+    if (!CNumberField::Read(*m_editPowerFactor, kLowestRatio, kHighestRatio, m_dPowerFactor) ||
+        !CNumberField::Read(*m_editEfficiency, kLowestRatio, kHighestRatio, m_dEfficiency))
         return false;
     m_nPhases = m_btnThreePhase->isChecked() ? 3 : m_btnSinglePhase->isChecked() ? 1 : 0;
     if (!CNumberField::CheckResult(*m_editRating, RatedCurrent(), "In (A)"))
@@ -265,8 +270,9 @@ bool CMotorInfoDlg::UpdateData()
     for (const ProfileField& field : m_profile) {
         if (!IsOnForm(field.id))
             continue;
+        // No stage of a start lasts or draws less than nothing.
         double shown = 0.0;
-        if (!CNumberField::Read(*field.edit, -kAny, kAny, shown))
+        if (!CNumberField::Read(*field.edit, 0.0, kAny, shown))
             return false;
         this->*field.value = shown / field.shownPerStored;
     }
@@ -314,11 +320,19 @@ void CMotorInfoDlg::OnOptionsLess()
 void CMotorInfoDlg::OnOK()
 {
     if (!UpdateData() ||
-        !CItemFields::CheckReference(*m_editReference, m_strReference, "Motor Reference cannot be blank"))
+        !CItemFields::CheckReference(*m_editReference, m_strReference, "Motor Reference cannot be blank",
+                                     m_referenceInUse))
         return;
     if (m_nPhases != 3 && m_nPhases != 1) {
         AfxMessageBox("Phases must be specified", MB_ICONEXCLAMATION);
         m_btnThreePhase->setFocus();
+        return;
+    }
+    // The list offers only the methods the motor's phases allow; with none
+    // of them chosen the stored method may be one the motor cannot have.
+    if (SelectedMethod() < 0) {
+        AfxMessageBox("Starting Method must be specified", MB_ICONEXCLAMATION);
+        m_comboStartingMethod->setFocus();
         return;
     }
     m_dFullLoadCurrent = RatedCurrent();

@@ -5,6 +5,8 @@
 // one form are kept when another is shown.
 #pragma once
 
+#include "dialogs/ItemFields.h"
+
 #include <QDialog>
 #include <QSize>
 
@@ -74,6 +76,8 @@ public:
     int32_t m_nVoltage = 0;
     // Set by OK from the values taken.
     double m_dFullLoadCurrent = 0.0;
+    // Set by the caller: OK refuses a reference another item has.
+    CItemFields::ReferenceInUse m_referenceInUse;
 
     int m_nForm = kShortForm;
     // The screen the dialog is shown on; set before the dialog starts.

@@ -8,7 +8,7 @@
 #include <QFormLayout>
 #include <QLineEdit>
 
-CRenameDlg::CRenameDlg(const Kind& kind, QWidget* parent) : QDialog(parent)
+CRenameDlg::CRenameDlg(const Kind& kind, QWidget* parent) : QDialog(parent), m_blankMessage(kind.blankMessage)
 {
     setWindowTitle(kind.title);
     auto* form = new QFormLayout(this);
@@ -24,6 +24,7 @@ int CRenameDlg::DoModal()
 
 void CRenameDlg::OnOK()
 {
-    if (CTextField::Read(*m_editReference, CItemFields::kNameLimit, m_strReference))
+    if (CTextField::Read(*m_editReference, CItemFields::kNameLimit, m_strReference) &&
+        CItemFields::CheckReference(*m_editReference, m_strReference, m_blankMessage, m_referenceInUse))
         accept();
 }

@@ -17,8 +17,6 @@ namespace {
 constexpr double kVoltAmperesPerMVA = 1000000.0;
 constexpr double kLowestFaultLevel = 1.0; // MVA
 constexpr double kHighestFaultLevel = 50000.0;
-constexpr double kLowestPscc = 0.01; // kA
-constexpr double kHighestPscc = 1000000.0;
 
 } // namespace
 
@@ -47,11 +45,7 @@ bool CSourceDlg::UpdateData()
         !CNumberField::Read(*m_editFaultLevel, kLowestFaultLevel, kHighestFaultLevel, faultLevel))
         return false;
     m_dFaultLevel = faultLevel * kVoltAmperesPerMVA;
-    double pscc = 0.0;
-    if (!CNumberField::Read(*m_editPscc, kLowestPscc, kHighestPscc, pscc))
-        return false;
-    m_dPscc = CItemFields::AmperesOf(pscc);
-    return true;
+    return CItemFields::ReadPscc(*m_editPscc, m_dPscc);
 }
 
 void CSourceDlg::RecalculatePscc()

@@ -43,6 +43,6 @@ bool CSupplyInfoDlg::UpdateData()
 
 void CSupplyInfoDlg::OnOK()
 {
-    if (UpdateData() && CItemFields::CheckReference(*m_editReference, m_strReference, m_blankReference))
+    if (UpdateData() && CItemFields::CheckReference(*m_editReference, m_strReference, m_blankReference, m_referenceInUse))
         accept();
 }

@@ -3,6 +3,8 @@
 // and OK refusing a blank reference once every value has been read.
 #pragma once
 
+#include "dialogs/ItemFields.h"
+
 #include <QDialog>
 
 #include <string>
@@ -30,6 +32,8 @@ public:
     std::string m_strDescription;
     double m_dVoltage = 0.0; // V
     double m_dPscc = 0.0;    // A
+    // Set by the caller: OK refuses a reference another item has.
+    CItemFields::ReferenceInUse m_referenceInUse;
 
     QLineEdit* m_editReference;
     QLineEdit* m_editDescription;

@@ -24,6 +24,10 @@ namespace {
 
 constexpr double kVoltAmperesPerMVA = 1000000.0;
 constexpr double kAny = std::numeric_limits<double>::max();
+// The smallest current the fields show: a transformer carries some current
+// and feeds some fault; only a winding without an earth path feeds no earth
+// fault.
+constexpr double kLowestCurrent = 0.01; // A
 
 QString CurrentText(double amperes)
 {
@@ -65,6 +69,7 @@ CTransformerDlg::CTransformerDlg(QWidget* parent) : QDialog(parent)
     ratingWatcher->Watch(m_editRating);
     auto* impedanceWatcher = new CFocusLeaveWatcher(*this, m_btnCancel, [this](QWidget*) { OnKillFocusImpedance(); });
     impedanceWatcher->Watch(m_editImpedance);
+    connect(m_comboWinding, &QComboBox::activated, this, [this] { OnSelchangeWinding(); });
 
     CalcFaultCurrents();
     CalcRatedPrimary();
@@ -137,17 +142,40 @@ bool CTransformerDlg::UpdateData()
     m_dRating = rating * kVoltAmperesPerMVA;
     // A secondary of 0 V would make every current below the transformer
     // infinite, so it is refused like any voltage out of range.
+    TakeWinding();
     if (!CNumberField::Read(*m_editImpedance, 1.0, 25.0, m_dImpedance) ||
         !CNumberField::Read(*m_editSecondaryVoltage, 1.0, 1000000.0, m_dSecondaryVoltage) ||
-        !CNumberField::Read(*m_editRatedPrimary, -kAny, kAny, m_dRatedPrimary) ||
+        !CNumberField::Read(*m_editRatedPrimary, kLowestCurrent, kAny, m_dRatedPrimary) ||
         !CNumberField::Read(*m_editInrushMultiplier, 1.0, 30.0, m_dInrushMultiplier) ||
-        !CNumberField::Read(*m_editThroughFault, -kAny, kAny, m_dThroughFault) ||
+        !CNumberField::Read(*m_editThroughFault, kLowestCurrent, kAny, m_dThroughFault) ||
         !CNumberField::Read(*m_editDamageTime, 0.0, 30.0, m_dDamageTime) ||
-        !CNumberField::Read(*m_editEarthFault, -kAny, kAny, m_dEarthFault))
+        !CNumberField::Read(*m_editEarthFault, LowestEarthFault(), kAny, m_dEarthFault))
         return false;
+    return true;
+}
+
+void CTransformerDlg::TakeWinding()
+{
     if (m_comboWinding->currentIndex() >= 0)
         m_nWinding = WithConnectionKind(m_nWinding, m_comboWinding->currentIndex());
-    return true;
+}
+
+double CTransformerDlg::LowestEarthFault() const
+{
+    const bool hasEarthPath = CTransformerInstance::EarthFaultFor(GetConnectionKind(m_nWinding), 1.0) > 0.0;
+    return hasEarthPath ? kLowestCurrent : 0.0;
+}
+
+// The earth-fault current belongs to the winding: the one shown was worked
+// out for the old winding, so it is replaced from the three-phase fault
+// shown rather than checked.
+void CTransformerDlg::OnSelchangeWinding()
+{
+    if (!CNumberField::Read(*m_editThroughFault, kLowestCurrent, kAny, m_dThroughFault))
+        return;
+    TakeWinding();
+    m_dEarthFault = CTransformerInstance::EarthFaultFor(GetConnectionKind(m_nWinding), m_dThroughFault);
+    m_editEarthFault->setText(CurrentText(m_dEarthFault));
 }
 
 void CTransformerDlg::OnKillFocusRating()
@@ -170,7 +198,7 @@ void CTransformerDlg::OnKillFocusImpedance()
 void CTransformerDlg::OnOK()
 {
     if (!CItemFields::CheckReference(*m_editReference, FromQString(m_editReference->text()),
-                                     "Transformer Reference cannot be blank") ||
+                                     "Transformer Reference cannot be blank", m_referenceInUse) ||
         !UpdateData())
         return;
     CTransformerInstance values = Values();

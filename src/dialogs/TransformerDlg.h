@@ -1,8 +1,11 @@
 // "Transformer Information": a transformer's rating, impedance, voltages and
 // winding, with the currents they give. The currents follow the rating and
-// impedance when those are left, may be typed over, and are taken back as
+// impedance when those are left, the earth-fault current follows the winding
+// as soon as it is chosen; all may be typed over, and are taken back as
 // shown.
 #pragma once
+
+#include "dialogs/ItemFields.h"
 
 #include <QDialog>
 
@@ -53,6 +56,8 @@ public:
     double m_dEarthFault = 0.0;   // A
     int32_t m_nWinding = 0;       // winding code in the low 16 bits, flags above
     double m_dSecondaryFault = 0.0; // A at the secondary voltage, set by OK
+    // Set by the caller: OK refuses a reference another item has.
+    CItemFields::ReferenceInUse m_referenceInUse;
 
     QLineEdit* m_editReference;
     QLineEdit* m_editDescription;
@@ -75,4 +80,7 @@ private:
     void ShowCurrents();
     void OnKillFocusRating();
     void OnKillFocusImpedance();
+    void OnSelchangeWinding();
+    void TakeWinding();
+    double LowestEarthFault() const;
 };

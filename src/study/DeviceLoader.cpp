@@ -113,14 +113,9 @@ bool CDeviceLoader::RunDeviceWizard(const std::string& manufacturerFolder, int r
     if (wizard->DoWizard(CDeviceWizard::kModeChooseDevice, entry, result) != CDeviceWizard::kDeviceChosen)
         return false;
     const std::string familyName = FamilyNameFromWizardResult(result);
-    if (replace == 1) {
-        ReplaceDevice(entry, familyName, index);
-        return true;
-    }
-    if (!m_document.CanAddDevice())
-        return false;
-    PlaceAfter(entry, familyName, index);
-    return true;
+    if (replace == 1)
+        return ReplaceDevice(entry, familyName, index) == 0;
+    return m_document.CanAddDevice() && PlaceAfter(entry, familyName, index) == 0;
 }
 
 int CDeviceLoader::PlaceAfter(const CFamilyEntry& entry, const std::string& familyName, int index)

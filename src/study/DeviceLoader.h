@@ -30,8 +30,10 @@ public:
     // 0 when the device at index was replaced by one built from the entry
     // under the same name, 1 otherwise.
     int ReplaceDevice(const CFamilyEntry& entry, const std::string& familyName, int index);
-    // True when the wizard of the manufacturer's folder chose a device and it
-    // was added (after index) or put in the place of the device at index.
+    // True only when the wizard of the manufacturer's folder chose a device
+    // and it went in: added after index, or put in the place of the device at
+    // index. A refused add or replace is false, so the caller neither moves on
+    // to the next place nor reports success.
     bool RunDeviceWizard(const std::string& manufacturerFolder, int replace, int index);
 
     // Where the manufacturer's wizard plug-in is, inside the library folder;

@@ -4,6 +4,7 @@
 #include "framework/File.h"
 #include "framework/MessageBox.h"
 #include "framework/Numeric.h"
+#include "framework/StringUtil.h"
 #include "framework/TextFormat.h"
 #include "library/BreakerDeviceHeader.h"
 #include "library/CollectionAccess.h"
@@ -15,6 +16,7 @@
 #include "study/GeneratorInstance.h"
 #include "study/LoadInstance.h"
 #include "study/MotorInstance.h"
+#include "study/NodeInstance.h"
 #include "study/SourceInstance.h"
 #include "study/StudyCombos.h"
 #include "study/StudyHeader.h"
@@ -44,18 +46,37 @@ bool IsItemOf(const CObArray::Element& item)
     return dynamic_cast<const T*>(item.get()) != nullptr;
 }
 
-// The name an item is found by; items that carry none count as having an empty one.
-std::string ItemName(const CObArray::Element& item)
+// The reference the user gave the item, whatever its kind.
+const std::string* ReferenceOf(const CObArray::Element& item)
 {
     if (auto* device = dynamic_cast<const CDeviceInstance*>(item.get()))
-        return device->m_strReference;
+        return &device->m_strReference;
     if (auto* cable = dynamic_cast<const CCableInstance*>(item.get()))
-        return cable->m_strReference;
+        return &cable->m_strReference;
     if (auto* source = dynamic_cast<const CSourceInstance*>(item.get()))
-        return source->m_strReference;
+        return &source->m_strReference;
+    if (auto* generator = dynamic_cast<const CGeneratorInstance*>(item.get()))
+        return &generator->m_strReference;
     if (auto* transformer = dynamic_cast<const CTransformerInstance*>(item.get()))
-        return transformer->m_strReference;
-    return {};
+        return &transformer->m_strReference;
+    if (auto* motor = dynamic_cast<const CMotorInstance*>(item.get()))
+        return &motor->m_strReference;
+    if (auto* busbar = dynamic_cast<const CBusbarInstance*>(item.get()))
+        return &busbar->m_strReference;
+    if (auto* node = dynamic_cast<const CNodeInstance*>(item.get()))
+        return &node->m_strReference;
+    return nullptr;
+}
+
+// The name an item is found by: only devices, cables, sources and
+// transformers count as named; the others have an empty name.
+std::string ItemName(const CObArray::Element& item)
+{
+    const CObject* object = item.get();
+    const bool named = dynamic_cast<const CDeviceInstance*>(object) || dynamic_cast<const CCableInstance*>(object) ||
+                       dynamic_cast<const CSourceInstance*>(object) ||
+                       dynamic_cast<const CTransformerInstance*>(object);
+    return named ? *ReferenceOf(item) : std::string();
 }
 
 // The voltage a supply item sets downstream, if the item is one.
@@ -197,7 +218,12 @@ void SetMotorCurrent(CMotorInstance& motor, const ChainState& state)
 
 } // namespace
 
-CMainDoc::CMainDoc(CStudyCombos* combos) : m_combos(combos ? combos : &CStudyCombos::Global()) {}
+CMainDoc::CMainDoc(CStudyCombos* combos)
+    : m_ownCombos(combos ? nullptr : std::make_unique<CStudyCombos>()), m_combos(combos ? combos : m_ownCombos.get())
+{
+}
+
+CMainDoc::~CMainDoc() = default;
 
 // ---- counting and look-up ----
 
@@ -246,6 +272,16 @@ bool CMainDoc::IsNameInUse(std::string_view name) const
 {
     for (const CObArray::Element& item : m_items) {
         if (ItemName(item) == name)
+            return true;
+    }
+    return false;
+}
+
+bool CMainDoc::IsReferenceTaken(std::string_view reference, const CObject* except) const
+{
+    for (const CObArray::Element& item : m_items) {
+        const std::string* taken = item.get() == except ? nullptr : ReferenceOf(item);
+        if (taken && EqualsNoCase(*taken, reference))
             return true;
     }
     return false;
@@ -379,15 +415,16 @@ int CMainDoc::RemoveItem(int index)
     return 0;
 }
 
+// The combo boxes are filled even with nothing selected: a line left
+// selected there must not choose a device the study no longer has selected.
 void CMainDoc::SelectCurrentDevice()
 {
-    if (m_nSelected < 0 || static_cast<size_t>(m_nSelected) >= m_items.GetSize())
-        return;
     if (std::shared_ptr<CDeviceInstance> device = GetSelectedDevice()) {
         FillDeviceCombo(device->m_strReference);
         return;
     }
     m_nSelected = -1;
+    m_combos->device.SetCurSel(CComboModel::kNone);
     FillDeviceCombo();
 }
 

@@ -41,8 +41,11 @@ public:
     static constexpr int kOvercurrentTimes = 1;
     static constexpr int kEarthFaultTimes = 2;
 
-    // The combo boxes default to the program's one set.
+    // Each study keeps its own combo-box lines, unless it is given a set; the
+    // tool bar shows those of the active study, so a choice there always
+    // indexes that study's list.
     explicit CMainDoc(CStudyCombos* combos = nullptr);
+    ~CMainDoc() override;
 
     void Serialize(CArchive& ar) override;
     bool OnNewDocument() override;
@@ -62,6 +65,9 @@ public:
     int FindDevice(std::string_view name) const;
     bool IsNameInUse(std::string_view name) const;
     std::string MakeUniqueName(std::string_view base) const;
+    // Whether an item other than except carries the reference. Letter case
+    // does not tell references apart, as the device combo box finds them.
+    bool IsReferenceTaken(std::string_view reference, const CObject* except) const;
     int GetSupplyVoltage(int count) const;
     int GetVoltageAt(int index) const;
     // The device at index, or null when the item there is none.
@@ -153,5 +159,6 @@ private:
     void SerializeLaterSettings(CArchive& ar, int32_t version);
     void SanitiseLoadedIndices();
 
+    std::unique_ptr<CStudyCombos> m_ownCombos;
     CStudyCombos* m_combos;
 };

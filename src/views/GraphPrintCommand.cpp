@@ -5,12 +5,13 @@
 #include "views/FormulaFailureCapture.h"
 #include "views/GraphView.h"
 #include "views/PainterPrintTarget.h"
+#include "views/PrintPreviewDlg.h"
 #include "views/PrinterColour.h"
 
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTimer>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -80,6 +81,19 @@ int CGraphPrintCommand::CountPages(QPrinter& printer)
 
 bool CGraphPrintCommand::PrintOn(QPagedPaintDevice& device, bool colour, int fromPage, int toPage)
 {
+    CPainterPrintTarget target(device, colour);
+    return PrintOn(target, fromPage, toPage);
+}
+
+CGraphPrintCommand::PreviewPages CGraphPrintCommand::Preview(QPrinter& printer, double pixelRatio)
+{
+    CPreviewPrintTarget target(printer, IsColour(printer), CPrintPreviewDlg::kSheetLength, pixelRatio);
+    PrintOn(target);
+    return target.Pages();
+}
+
+bool CGraphPrintCommand::PrintOn(CPrintTarget& target, int fromPage, int toPage)
+{
     CGraphPrintJob job(m_doc, m_program);
     job.Prepare(COleDateTime::GetCurrentTime());
     std::optional<FormulaFailure> failure;
@@ -87,7 +101,6 @@ bool CGraphPrintCommand::PrintOn(QPagedPaintDevice& device, bool colour, int fro
     {
         PrintingFlag printing(m_view);
         CFormulaFailureCapture capture;
-        CPainterPrintTarget target(device, colour);
         printed = job.Run(target, fromPage, toPage);
         failure = capture.Last();
     }
@@ -117,8 +130,8 @@ bool CGraphPrintCommand::PrintOn(QPagedPaintDevice& device, bool colour, int fro
         for (int index : found)
             doc->DeleteItem(index);
     };
-    // The preview prints from inside its own drawing: the message and the
-    // removal wait until that is over.
+    // The message and the removal wait until the job's caller is done with
+    // the pages.
     if (m_view) {
         QTimer::singleShot(0, m_view, remove);
     } else {
@@ -132,11 +145,10 @@ bool CGraphPrintCommand::Run(Kind kind, QWidget* parent, QPrinter* programPrinte
     QPrinter defaultPrinter(QPrinter::HighResolution);
     QPrinter& printer = programPrinter ? *programPrinter : defaultPrinter;
     if (kind == Kind::printPreview) {
-        QPrintPreviewDialog preview(&printer, parent);
-        QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                         [this](QPrinter* p) { PrintOn(*p, IsColour(*p)); });
-        preview.exec();
-        return true;
+        CPrintPreviewDlg preview(Preview(printer, parent ? parent->devicePixelRatioF() : 1.0), parent);
+        if (preview.exec() != CPrintPreviewDlg::kPrintAnswer)
+            return true;
+        kind = Kind::print;
     }
     if (kind == Kind::print) {
         int pages = CountPages(printer);

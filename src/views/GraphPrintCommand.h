@@ -1,13 +1,16 @@
 // The study window's print commands: File > Print asks for the printer and
 // the pages, the direct print goes to the default printer, the preview shows
-// the pages on screen. The graph view is not painted while a job runs.
+// on screen the pages the printer would print, each in its own orientation. The graph view is not painted while a job runs.
 // Devices whose formulas fail on the graph page are left out of it; the
 // failure is shown and the devices removed once the job is over.
 #pragma once
 
 #include "views/GraphPrintJob.h"
+#include "views/PreviewPrintTarget.h"
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 class CGraphView;
 class CMainDoc;
@@ -31,6 +34,11 @@ public:
     // Prints the pages from..to (0: to the last) on the device and then
     // deals with failed devices.
     bool PrintOn(QPagedPaintDevice& device, bool colour, int fromPage = 1, int toPage = 0);
+    bool PrintOn(CPrintTarget& target, int fromPage = 1, int toPage = 0);
+    // The pages printing on this printer makes, each in its own layout, for
+    // a screen of the pixel ratio.
+    using PreviewPages = std::vector<std::shared_ptr<CPreviewPrintTarget::Page>>;
+    PreviewPages Preview(QPrinter& printer, double pixelRatio = 1.0);
     static bool IsColour(const QPrinter& printer);
     // The pages the study prints on this printer.
     int CountPages(QPrinter& printer);

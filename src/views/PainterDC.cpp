@@ -112,7 +112,8 @@ void ClearUpperVectorState() {}
 
 } // namespace
 
-CPainterDC::CPainterDC(QPainter& painter, const DeviceCaps& caps) : CDC(caps), m_painter(painter)
+CPainterDC::CPainterDC(QPainter& painter, const DeviceCaps& caps, double pixelScale)
+    : CDC(caps), m_painter(painter), m_pixelScale(pixelScale)
 {
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_painter.setRenderHint(QPainter::TextAntialiasing, true);
@@ -121,7 +122,7 @@ CPainterDC::CPainterDC(QPainter& painter, const DeviceCaps& caps) : CDC(caps), m
 
 double CPainterDC::DeviceUnitsPerUnit() const
 {
-    double scale = m_painter.worldTransform().m11();
+    double scale = m_painter.worldTransform().m11() / m_pixelScale;
     return scale > 0.0 ? scale : 1.0;
 }
 

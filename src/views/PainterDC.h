@@ -15,7 +15,10 @@ class QStaticText;
 
 class CPainterDC : public CDC {
 public:
-    CPainterDC(QPainter& painter, const DeviceCaps& caps);
+    // pixelScale: what the painter's transform makes of one device pixel of
+    // the caps before any scaling of units (less than 1 where a page is shown
+    // smaller than it prints).
+    CPainterDC(QPainter& painter, const DeviceCaps& caps, double pixelScale = 1.0);
 
     void Polyline(const std::vector<CPoint>& points) override;
     void Polygon(const std::vector<CPoint>& points) override;
@@ -38,6 +41,7 @@ private:
     const QStaticText& LaidOutLine(const std::string& text);
 
     QPainter& m_painter;
+    double m_pixelScale;
     // What the painter was last given, so that unchanged state is not set again.
     std::optional<Pen> m_appliedPen;
     std::optional<Brush> m_appliedBrush;

@@ -28,21 +28,22 @@ CDC* CPainterPrintTarget::StartPage(PageOrientation orientation)
     m_page.reset();
     m_device.setPageOrientation(orientation == PageOrientation::Landscape ? QPageLayout::Landscape
                                                                           : QPageLayout::Portrait);
-    if (!m_painter.isActive()) {
-        if (!m_painter.begin(&m_device))
-            return nullptr;
-    } else if (!m_device.newPage()) {
+    if (!OpenPage())
         return nullptr;
-    }
-    m_painter.resetTransform();
-    m_page = std::make_unique<CPainterDC>(m_painter, PageCaps());
+    m_painter.setTransform(PageTransform());
+    m_page = std::make_unique<CPainterDC>(m_painter, PageCaps(), PageTransform().m11());
     return m_page.get();
+}
+
+bool CPainterPrintTarget::OpenPage()
+{
+    return m_painter.isActive() ? m_device.newPage() : m_painter.begin(&m_device);
 }
 
 CDC& CPainterPrintTarget::ScaledDC(int pixelsPerUnit)
 {
     m_scaled.reset();
-    m_painter.resetTransform();
+    m_painter.setTransform(PageTransform());
     // The page is a whole number of units across and down; where it is not a
     // multiple of the nominal unit, the units stretch to fill it.
     const DeviceCaps caps = PageCaps();
@@ -50,7 +51,7 @@ CDC& CPainterPrintTarget::ScaledDC(int pixelsPerUnit)
     const int unitsAcross = std::max(caps.horzRes / unit, 1);
     const int unitsDown = std::max(caps.vertRes / unit, 1);
     m_painter.scale(static_cast<double>(caps.horzRes) / unitsAcross, static_cast<double>(caps.vertRes) / unitsDown);
-    m_scaled = std::make_unique<CPainterDC>(m_painter, PageCaps());
+    m_scaled = std::make_unique<CPainterDC>(m_painter, PageCaps(), PageTransform().m11());
     return *m_scaled;
 }
 

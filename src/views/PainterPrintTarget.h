@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QTransform>
 
 #include <memory>
 
@@ -23,6 +24,15 @@ public:
     CDC& ScaledDC(int pixelsPerUnit) override;
     bool IsColour() const override { return m_bColour; }
     void Finish() override;
+
+protected:
+    // Points the painter at the next page, which the device has been given
+    // the orientation of; false when the device refuses it.
+    virtual bool OpenPage();
+    // Where the page's device pixels land on what the painter paints on.
+    virtual QTransform PageTransform() const { return {}; }
+    QPagedPaintDevice& Device() const { return m_device; }
+    QPainter& Painter() { return m_painter; }
 
 private:
     DeviceCaps PageCaps() const;

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-QString ToQString(const std::string& text)
+QString ToQString(std::string_view text)
 {
     return QString::fromStdString(Windows1252ToUtf8(text));
 }

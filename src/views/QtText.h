@@ -7,8 +7,9 @@ class QLabel;
 class QWidget;
 
 #include <string>
+#include <string_view>
 
-QString ToQString(const std::string& text);
+QString ToQString(std::string_view text);
 // Characters the program's code page lacks become '?'.
 std::string FromQString(const QString& text);
 

@@ -2,9 +2,11 @@
 
 #include "app/StudyCommandFixture.h"
 #include "dialogs/AddGenericBreakerDlg.h"
+#include "dialogs/ControlId.h"
+#include "dialogs/DeviceInfoDlg.h"
+#include "dialogs/DialogForm.h"
 #include "dialogs/DialogRunner.h"
 #include "dialogs/GradingMarginDlg.h"
-#include "dialogs/OffscreenApplication.h"
 #include "dialogs/RenameDlg.h"
 #include "dialogs/TransformerDlg.h"
 #include "library/BreakerDeviceHeader.h"
@@ -13,11 +15,14 @@
 #include "study/CommandIds.h"
 #include "study/DeviceInstance.h"
 #include "study/GeneratorInstance.h"
-#include "study/SmallDeviceLibrary.h"
+#include "study/MotorInstance.h"
+#include "testsupport/MessageBoxRecorder.h"
+#include "testsupport/SmallDeviceLibrary.h"
 #include "views/GraphContextMenu.h"
 
 #include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <filesystem>
 
@@ -115,6 +120,80 @@ TEST_F(GraphEditCommandsTest, RenameChangesTheStudyOnlyForANewText)
     Commands().OnRename(2);
     EXPECT_EQ(dynamic_cast<CTransformerInstance&>(*doc.m_items.GetAt(2)).m_strReference, "Step-down");
     EXPECT_EQ(dialogs.runs, 4);
+}
+
+// Types each text in turn into the dialog's reference field and presses OK,
+// until the dialog takes one; the messages of the refused ones are kept.
+class ReferenceTyping {
+public:
+    ReferenceTyping(std::vector<std::string> texts, int editId)
+        : m_dialogs([this, texts, editId](QDialog& dialog) {
+              for (const std::string& text : texts) {
+                  CControlId::Find<QLineEdit>(dialog, editId)->setText(QString::fromStdString(text));
+                  CControlId::Find<QPushButton>(dialog, CDialogForm::kOkId)->click();
+                  if (dialog.result() == QDialog::Accepted)
+                      return int(QDialog::Accepted);
+              }
+              return int(QDialog::Rejected);
+          })
+    {
+    }
+    std::vector<std::string> Refusals() const { return m_messages.Texts(); }
+
+private:
+    MessageBoxRecorder m_messages;
+    ScriptedDialogs m_dialogs;
+};
+
+TEST_F(GraphEditCommandsTest, RenameRefusesABlankReferenceOrAnotherItemsAndStaysOpen)
+{
+    {
+        ReferenceTyping typing({"", "Q2", "transformer 1", "q1"}, CRenameDlg::kDevice.editId);
+        Commands().OnRename(1);
+        EXPECT_EQ(typing.Refusals(),
+                  (std::vector<std::string>{
+                      "Device Reference cannot be blank",
+                      "Another item of the study is already called Q2. Please enter a different reference.",
+                      "Another item of the study is already called transformer 1. Please enter a different "
+                      "reference."}));
+    }
+    EXPECT_EQ(Reference(1), "q1") << "a device may change the case of its own reference";
+    ReferenceTyping typing({"Q2", "Step-down"}, CRenameDlg::kTransformer.editId);
+    Commands().OnRename(2);
+    EXPECT_EQ(typing.Refusals().size(), 1u);
+    EXPECT_EQ(dynamic_cast<CTransformerInstance&>(*doc.m_items.GetAt(2)).m_strReference, "Step-down");
+}
+
+TEST_F(GraphEditCommandsTest, EveryInformationDialogRefusesAnotherItemsReference)
+{
+    doc.m_items.Add(std::make_shared<CMotorInstance>());
+    // Source, device, transformer and motor: all name the field alike.
+    for (int n : {0, 1, 2, 4}) {
+        ReferenceTyping typing({"", "Q2", "Item " + std::to_string(n)}, CDeviceInfoDlg::kReferenceId);
+        Commands().OnCommand(cmd::kItemModify, n);
+        EXPECT_EQ(typing.Refusals().size(), 2u) << n;
+    }
+    EXPECT_EQ(Reference(1), "Item 1");
+    EXPECT_EQ(dynamic_cast<CMotorInstance&>(*doc.m_items.GetAt(4)).m_strReference, "Item 4");
+}
+
+TEST_F(GraphEditCommandsTest, ModifyKeepsTheRenamedSelectedDeviceSelected)
+{
+    doc.FillDeviceCombo("Q2");
+    ASSERT_EQ(doc.m_nSelected, 3);
+    ReferenceTyping typing({"Feeder"}, CDeviceInfoDlg::kReferenceId);
+    Commands().OnCommand(cmd::kItemModify, 3);
+    EXPECT_EQ(doc.m_nSelected, 3);
+    EXPECT_EQ(combos.device.GetCurrentText(), "Feeder");
+}
+
+TEST_F(GraphEditCommandsTest, AStudyThatHoldsDuplicatesCanBeMendedByRenaming)
+{
+    doc.GetDeviceAt(3)->m_strReference = "Q1";
+    ReferenceTyping typing({"Q1", "Q3"}, CRenameDlg::kDevice.editId);
+    Commands().OnRename(3);
+    EXPECT_EQ(typing.Refusals().size(), 1u);
+    EXPECT_EQ(Reference(3), "Q3");
 }
 
 TEST_F(GraphEditCommandsTest, SupplyReplacementKeepsVoltagePsccAndRenamesTheKind)

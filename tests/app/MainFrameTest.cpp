@@ -2,10 +2,9 @@
 
 #include "app/FrameMenus.h"
 #include "app/MdiClient.h"
-#include "dialogs/OffscreenApplication.h"
 #include "study/CommandIds.h"
 #include "study/StudyCombos.h"
-#include "views/PaintCounter.h"
+#include "testsupport/PaintCounter.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -84,7 +83,7 @@ TEST(MainFrameTest, TheCombosShowTheStudysLinesAndHandBackTheChoice)
     frame.SetCommandHandler(commands.Handler());
     CStudyCombos combos;
     combos.device.AddString("F1", 1);
-    combos.device.AddString("CB2", 2);
+    combos.device.AddString("Pompe n\xB0" "2 \xE9t\xE9", 2);  // study text is Windows-1252
     combos.device.SetCurSel(1);
     combos.analysisType.AddString("Overcurrent", 1);
     combos.analysisType.AddString("Earth Fault", 2);
@@ -97,6 +96,7 @@ TEST(MainFrameTest, TheCombosShowTheStudysLinesAndHandBackTheChoice)
     QComboBox* devices = frame.GetCombo(cmd::kSelectDevice);
     ASSERT_EQ(devices->count(), 2);
     EXPECT_EQ(devices->itemText(0), "F1");
+    EXPECT_EQ(devices->itemText(1), QString::fromUtf8("Pompe n\u00B02 \u00E9t\u00E9"));
     EXPECT_EQ(devices->itemData(1).toLongLong(), 2);
     EXPECT_EQ(devices->currentIndex(), 1);
     EXPECT_EQ(frame.GetCombo(cmd::kVoltageBase)->currentText(), "400");

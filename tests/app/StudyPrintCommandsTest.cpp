@@ -10,9 +10,11 @@
 #include "study/CommandIds.h"
 #include "study/MainDoc.h"
 #include "study/SourceInstance.h"
-#include "study/StudyBuilders.h"
+#include "testsupport/StudyBuilders.h"
 #include "views/3WaySplitterFrame.h"
 #include "views/GraphPrintCommand.h"
+#include "views/PreviewPage.h"
+#include "views/PrintPreviewDlg.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,7 +22,6 @@
 #include <QMenuBar>
 #include <QFileInfo>
 #include <QPageSetupDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -140,15 +141,16 @@ TEST_F(StudyPrintCommandsTest, PreviewShowsTheStudysPages)
 {
     ASSERT_TRUE(m_program.Start());
     CCommandRouter router(*m_program.app, m_program.settings);
-    bool shown = false;
-    QTimer::singleShot(0, [&shown] {
-        if (auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())) {
-            shown = true;
+    std::vector<bool> landscape;
+    QTimer::singleShot(0, [&landscape] {
+        if (auto* preview = dynamic_cast<CPrintPreviewDlg*>(QApplication::activeModalWidget())) {
+            for (const CPreviewPage* page : preview->PageWidgets())
+                landscape.push_back(page->width() > page->height());
             preview->reject();
         }
     });
     EXPECT_TRUE(router.OnCommand(kPreview));
-    EXPECT_TRUE(shown);
+    EXPECT_EQ(landscape, (std::vector<bool>{false, true, false})) << "the report, the graph, the diagram";
 }
 
 // Printing named on the command line: the study is printed without the main

@@ -5,6 +5,7 @@
 
 #include "framework/MessageBox.h"
 #include "study/MotorInstance.h"
+#include "testsupport/MessageBoxRecorder.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -77,6 +78,13 @@ protected:
         const int result = dlg.DoModal();
         EXPECT_EQ(pass, passes.size());
         return result;
+    }
+
+    void ShowAndActivate()
+    {
+        dlg.show();
+        dlg.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
     }
 
     CMotorInfoDlg dlg;
@@ -236,6 +244,60 @@ TEST_F(MotorDialog, OkRefusesABlankReferenceThenMissingPhases)
     EXPECT_EQ(messages.Messages().back().type, MB_ICONEXCLAMATION);
     EXPECT_EQ(QApplication::focusWidget(), dlg.m_btnThreePhase);
     EXPECT_NE(dlg.result(), QDialog::Accepted);
+}
+
+TEST_F(MotorDialog, ASinglePhaseMotorNeedsAMethodItCanHave)
+{
+    dlg.m_nStartingMethod = CMotorInstance::kStarDelta;
+    dlg.OnInitDialog();
+    ShowAndActivate();
+    CControlId::Find<QRadioButton>(dlg, CMotorInfoDlg::kSinglePhaseId)->click();
+    dlg.OnOK();
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Starting Method must be specified"});
+    EXPECT_EQ(QApplication::focusWidget(), dlg.m_comboStartingMethod);
+    EXPECT_NE(dlg.result(), QDialog::Accepted);
+
+    ChooseMethod("Soft Start");
+    dlg.OnOK();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(dlg.m_nPhases, 1);
+    EXPECT_EQ(dlg.m_nStartingMethod, CMotorInstance::kSoftStart);
+}
+
+TEST_F(MotorDialog, PhysicallyImpossibleValuesAreRefused)
+{
+    struct Case {
+        int id;
+        const char* typed;
+        const char* messageStart;
+    };
+    const char* ratio = "Please enter a number between 0.001 and 1.";
+    const char* rating = "Please enter a number between 0.01 and ";
+    for (const Case& c : {Case{CMotorInfoDlg::kRatingId, "0", rating}, Case{CMotorInfoDlg::kRatingId, "-11", rating},
+                          Case{CMotorInfoDlg::kPowerFactorId, "90", ratio},
+                          Case{CMotorInfoDlg::kPowerFactorId, "0", ratio},
+                          Case{CMotorInfoDlg::kEfficiencyId, "1.2", ratio},
+                          Case{CMotorInfoDlg::kEfficiencyId, "-0.9", ratio}}) {
+        MessageBoxRecorder caseMessages;
+        CMotorInfoDlg fresh;
+        fresh.m_strReference = "M1";
+        fresh.m_dRating = 11000.0;
+        fresh.m_dPowerFactor = 0.88;
+        fresh.m_dEfficiency = 0.912;
+        fresh.OnInitDialog();
+        CControlId::Find<QLineEdit>(fresh, c.id)->setText(c.typed);
+        fresh.OnOK();
+        ASSERT_EQ(caseMessages.Texts().size(), 1u) << c.typed;
+        EXPECT_EQ(caseMessages.Texts()[0].rfind(c.messageStart, 0), 0u) << caseMessages.Texts()[0];
+        EXPECT_NE(fresh.result(), QDialog::Accepted);
+    }
+    // The edges themselves are a motor's.
+    dlg.OnInitDialog();
+    Edit(CMotorInfoDlg::kPowerFactorId)->setText("1");
+    Edit(CMotorInfoDlg::kEfficiencyId)->setText("0.001");
+    dlg.OnOK();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_DOUBLE_EQ(dlg.m_dPowerFactor, 1.0);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "DialogDriving.h"
+#include "testsupport/DialogDriving.h"
 
 #include "dialogs/ControlId.h"
 #include "dialogs/DialogForm.h"
@@ -8,6 +8,7 @@
 #include "dialogs/SourceDlg.h"
 
 #include "framework/MessageBox.h"
+#include "testsupport/MessageBoxRecorder.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -97,7 +98,7 @@ TEST_F(SourceDialog, OkChecksRangesBeforeTheBlankReference)
     EXPECT_NE(dlg.result(), QDialog::Accepted);
 }
 
-TEST(GeneratorDialog, PsccIsTypedInKiloAmperesWithoutARange)
+TEST(GeneratorDialog, PsccIsTypedInKiloAmperesWithTheSourcesRange)
 {
     MessageBoxRecorder messages;
     CGeneratorInfoDlg dlg;
@@ -106,6 +107,10 @@ TEST(GeneratorDialog, PsccIsTypedInKiloAmperesWithoutARange)
     dlg.m_dPscc = 28860.0;
     dlg.OnInitDialog();
     EXPECT_EQ(Edit(dlg, CGeneratorInfoDlg::kPsccId)->text(), "28.86");
+    for (const char* impossible : {"-5", "0", "1000001"}) {
+        Edit(dlg, CGeneratorInfoDlg::kPsccId)->setText(impossible);
+        dlg.OnOK();
+    }
     Edit(dlg, CGeneratorInfoDlg::kPsccId)->setText("20");
     Edit(dlg, CGeneratorInfoDlg::kVoltageId)->setText("99");
     dlg.OnOK();
@@ -114,7 +119,9 @@ TEST(GeneratorDialog, PsccIsTypedInKiloAmperesWithoutARange)
     dlg.OnOK();
     Edit(dlg, CGeneratorInfoDlg::kReferenceId)->setText("G2");
     dlg.OnOK();
-    EXPECT_EQ(messages.Texts(), (std::vector<std::string>{"Please enter a number between 100 and 1000000.",
+    const std::string range = "Please enter a number between 0.01 and 1000000.";
+    EXPECT_EQ(messages.Texts(), (std::vector<std::string>{range, range, range,
+                                                          "Please enter a number between 100 and 1000000.",
                                                           "Generator Reference cannot be blank"}));
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_DOUBLE_EQ(dlg.m_dPscc, 20000.0);

@@ -2,6 +2,7 @@
 #include "dialogs/TransformerDlg.h"
 
 #include "framework/MessageBox.h"
+#include "testsupport/MessageBoxRecorder.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -100,6 +101,43 @@ TEST_F(TransformerDialog, RefusedValuesKeepTheDialogOpen)
         EXPECT_NE(fresh.result(), QDialog::Accepted);
         EXPECT_DOUBLE_EQ(fresh.m_dRating, 1000000.0);
     }
+}
+
+TEST_F(TransformerDialog, CurrentsOfNothingOrLessAreRefused)
+{
+    for (int id : {CTransformerDlg::kRatedPrimaryId, CTransformerDlg::kThroughFaultId, CTransformerDlg::kEarthFaultId}) {
+        for (const char* typed : {"0", "-5"}) {
+            MessageBoxRecorder caseMessages;
+            CTransformerDlg fresh;
+            fresh.m_strReference = "TX1";
+            fresh.OnInitDialog();
+            CControlId::Find<QLineEdit>(fresh, id)->setText(typed);
+            fresh.OnOK();
+            ASSERT_EQ(caseMessages.Texts().size(), 1u) << id << typed;
+            EXPECT_EQ(caseMessages.Texts()[0].rfind("Please enter a number between 0.01 and ", 0), 0u)
+                << caseMessages.Texts()[0];
+            EXPECT_NE(fresh.result(), QDialog::Accepted);
+        }
+    }
+}
+
+TEST_F(TransformerDialog, TheEarthFaultFollowsTheWindingAtOnce)
+{
+    auto* winding = CControlId::Find<QComboBox>(dlg, CTransformerDlg::kWindingId);
+    struct Case {
+        int kind;
+        const char* earthFault;
+    };
+    for (const Case& c : {Case{2, "0.00"}, Case{1, "699.82"}, Case{0, "404.04"}, Case{2, "0.00"}}) {
+        winding->setCurrentIndex(c.kind);
+        emit winding->activated(c.kind);
+        EXPECT_EQ(Edit(CTransformerDlg::kEarthFaultId)->text(), c.earthFault) << c.kind;
+    }
+    // A winding without an earth path feeds no earth fault, and OK takes that.
+    dlg.OnOK();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(dlg.m_dEarthFault, 0.0);
+    EXPECT_TRUE(messages.Texts().empty());
 }
 
 } // namespace

@@ -1,10 +1,11 @@
-#include "DialogDriving.h"
+#include "testsupport/DialogDriving.h"
 
 #include "dialogs/GeneratorInfoDlg.h"
 #include "dialogs/MotorInfoDlg.h"
 #include "dialogs/TransformerDlg.h"
 
 #include "study/MotorInstance.h"
+#include "testsupport/MessageBoxRecorder.h"
 
 #include <QImage>
 
@@ -72,7 +73,7 @@ TEST(UnboundedFields, RefuseWhatCannotBeHeld)
     } cases[] = {
         {Refusing(&Generator), CGeneratorInfoDlg::kPsccId, "1e400", notANumber},
         {Refusing(&Generator), CGeneratorInfoDlg::kPsccId, "-1e400", notANumber},
-        {Refusing(&Generator), CGeneratorInfoDlg::kPsccId, "1e306", smaller}, // beyond a double in amperes
+        {Refusing(&Generator), CGeneratorInfoDlg::kPsccId, "1e306", "Please enter a number between 0.01 and 1000000."},
         {Refusing(&Transformer), CTransformerDlg::kRatedPrimaryId, "1e400", notANumber},
         {Refusing(&Transformer), CTransformerDlg::kThroughFaultId, "-1e999", notANumber},
         {Refusing(&Transformer), CTransformerDlg::kEarthFaultId, "1e400", notANumber},
@@ -93,7 +94,11 @@ TEST(UnboundedFields, AnOverflowingRatedCurrentIsNeverShown)
     std::unique_ptr<CMotorInfoDlg> dlg = Motor();
     ShowActive(*dlg);
     const QString shown = Edit(*dlg, CMotorInfoDlg::kRatedCurrentId)->text();
-    Edit(*dlg, CMotorInfoDlg::kPowerFactorId)->setText("1e-306");
+    // The largest rating a double holds in watts, at the lowest power factor
+    // and efficiency a motor may have.
+    Edit(*dlg, CMotorInfoDlg::kRatingId)->setText("1e305");
+    Edit(*dlg, CMotorInfoDlg::kEfficiencyId)->setText("0.001");
+    Edit(*dlg, CMotorInfoDlg::kPowerFactorId)->setText("0.001");
     Edit(*dlg, CMotorInfoDlg::kPowerFactorId)->setFocus();
     Edit(*dlg, CMotorInfoDlg::kEfficiencyId)->setFocus(); // leaving a value recomputes In
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"In (A) is too large to work out from these values."});

@@ -1,7 +1,5 @@
 #include "study/DeviceLoader.h"
 
-#include "SmallDeviceLibrary.h"
-#include "StudyBuilders.h"
 #include "framework/MessageBox.h"
 #include "library/Family.h"
 #include "library/Keypad.h"
@@ -13,6 +11,10 @@
 #include "study/MainDoc.h"
 #include "study/MotorInstance.h"
 #include "study/SourceInstance.h"
+#include "testsupport/ErrorReportRecorder.h"
+#include "testsupport/MessageBoxRecorder.h"
+#include "testsupport/SmallDeviceLibrary.h"
+#include "testsupport/StudyBuilders.h"
 
 #include <gtest/gtest.h>
 
@@ -202,12 +204,15 @@ TEST_F(DeviceLoaderTest, EveryWayOfCreatingADeviceStartsItsSettingsWhereTheFormW
 // A wizard that answers as told and writes down where it was loaded from.
 class FakeWizard : public CDeviceWizard {
 public:
-    FakeWizard(int answer, std::string result) : m_answer(answer), m_result(std::move(result)) {}
+    FakeWizard(int answer, std::string result, std::string deviceFile = "Orvane\\Fuse63")
+        : m_answer(answer), m_result(std::move(result)), m_deviceFile(std::move(deviceFile))
+    {
+    }
     int DoWizard(int mode, CFamilyEntry& entry, std::string& result) override
     {
         if (mode != kModeChooseDevice)
             return 0;
-        entry = CFamilyEntry("63", "Orvane\\Fuse63", "", "", 1);
+        entry = CFamilyEntry("63", m_deviceFile, "", "", 1);
         result = m_result;
         return m_answer;
     }
@@ -215,6 +220,7 @@ public:
 private:
     int m_answer;
     std::string m_result;
+    std::string m_deviceFile;
 };
 
 class DeviceWizardTest : public DeviceLoaderTest {
@@ -254,8 +260,21 @@ TEST_F(DeviceWizardTest, ReplacingThroughTheWizard)
     EXPECT_TRUE(loader.RunDeviceWizard("Orvane", 1, 1));
     EXPECT_EQ(document.GetDeviceAt(1)->m_strFamily, "Fuses gG");
     EXPECT_EQ(document.GetDeviceAt(1)->m_strReference, "Incomer");
-    // The wizard chose, so the run counts even when the replacement is refused.
-    EXPECT_TRUE(loader.RunDeviceWizard("Orvane", 1, 2));
+}
+
+TEST_F(DeviceWizardTest, AChoiceThatCannotBeCarriedOutIsAFailure)
+{
+    UseWizard(CDeviceWizard::kDeviceChosen, "Fuses gG");
+    const std::vector<CObArray::Element> before = Items();
+    // Item 2 is a cable: there is no device to replace.
+    EXPECT_FALSE(loader.RunDeviceWizard("Orvane", 1, 2));
+    EXPECT_EQ(Items(), before);
+
+    SetDeviceWizardLoader([](const std::string&) {
+        return std::make_unique<FakeWizard>(CDeviceWizard::kDeviceChosen, "Fuses", "Orvane\\NoCurve");
+    });
+    EXPECT_FALSE(loader.RunDeviceWizard("Orvane", 0, 0));
+    EXPECT_EQ(Items(), before);
 }
 
 TEST_F(DeviceWizardTest, NothingHappensWithoutAWizardAChoiceOrAnUnlockedStudy)

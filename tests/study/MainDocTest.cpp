@@ -1,4 +1,4 @@
-#include "StudyBuilders.h"
+#include "testsupport/StudyBuilders.h"
 
 #include "framework/MessageBox.h"
 #include "study/AdjustSettingsMode.h"
@@ -12,6 +12,7 @@
 #include "study/SourceInstance.h"
 #include "study/StudyCombos.h"
 #include "study/TransformerInstance.h"
+#include "testsupport/MessageBoxRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -395,6 +396,26 @@ TEST_F(StudyTest, EmptyNameIsInUseOnlyWithUnnamedItems)
         study.m_items.Add(item);
         EXPECT_TRUE(study.IsNameInUse("")) << item->GetRuntimeClass()->GetName();
     }
+}
+
+TEST_F(StudyTest, AReferenceIsTakenWhenAnyOtherItemCarriesIt)
+{
+    doc.m_items.Add(Source(400.0));
+    CDeviceInstance& fuse = AddDevice("F1");
+    auto motor = std::make_shared<CMotorInstance>();
+    motor->m_strReference = "Pump";
+    doc.m_items.Add(motor);
+    auto generator = std::make_shared<CGeneratorInstance>();
+    doc.m_items.Add(generator);
+    struct Case {
+        const char* reference;
+        const CObject* renamed;
+        bool taken;
+    };
+    for (const Case& c : {Case{"F1", nullptr, true}, Case{"f1", motor.get(), true}, Case{"F1", &fuse, false},
+                          Case{"f1", &fuse, false}, Case{"PUMP", &fuse, true}, Case{"Generator", &fuse, true},
+                          Case{"Source", motor.get(), true}, Case{"F2", nullptr, false}})
+        EXPECT_EQ(doc.IsReferenceTaken(c.reference, c.renamed), c.taken) << c.reference;
 }
 
 TEST_F(StudyTest, SupplyVoltageUpToAnItem)

@@ -1,19 +1,19 @@
-#include "GuiApp.h"
-
 #include "formula/FormulaReporter.h"
 #include "study/CableInstance.h"
 #include "study/MainDoc.h"
 #include "study/SourceInstance.h"
 #include "study/StudyCombos.h"
-#include "study/TestDevices.h"
+#include "testsupport/TestDevices.h"
 #include "views/GraphPrintCommand.h"
 #include "views/GraphView.h"
 #include "views/PainterPrintTarget.h"
+#include "views/PreviewPage.h"
+#include "views/PrintPreviewDlg.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QPainter>
 #include <QPdfWriter>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QFile>
 #include <QRegularExpression>
@@ -41,7 +41,6 @@ class PrintCommand : public testing::Test {
 protected:
     PrintCommand() : doc(&combos)
     {
-        EnsureGuiApp();
         auto source = std::make_shared<CSourceInstance>();
         source->m_dVoltage = 400.0;
         doc.m_items.Add(source);
@@ -81,23 +80,85 @@ TEST_F(PrintCommand, PdfHasTheGraphPageInLandscapeBetweenPortraitPages)
     EXPECT_EQ(boxes[3], portrait);
 }
 
-TEST_F(PrintCommand, PreviewShowsTheSamePagesAndTheViewIsNotPaintedMeanwhile)
+// A preview page's sheet, with the printable area the printer leaves on it.
+class RenderedPage {
+public:
+    explicit RenderedPage(const CPreviewPrintTarget::Page& page) : m_image(page.sheet)
+    {
+        const QRect paper = page.layout.fullRectPixels(page.resolution);
+        const QRect printable = page.layout.paintRectPixels(page.resolution);
+        const double scale = static_cast<double>(m_image.width()) / paper.width();
+        m_printable = QRect(QPoint(int(printable.left() * scale), int(printable.top() * scale)),
+                            QPoint(int(printable.right() * scale), int(printable.bottom() * scale)));
+    }
+
+    // Whether anything is drawn in the part of the printable area given as
+    // fractions of its width and height.
+    bool InkedWithin(double left, double top, double right, double bottom) const
+    {
+        const QRect area(QPoint(m_printable.left() + int(left * m_printable.width()),
+                                m_printable.top() + int(top * m_printable.height())),
+                         QPoint(m_printable.left() + int(right * m_printable.width()) - 1,
+                                m_printable.top() + int(bottom * m_printable.height()) - 1));
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (m_image.pixel(x, y) != qRgb(255, 255, 255))
+                    return true;
+        return false;
+    }
+
+private:
+    QRect m_printable;
+    QImage m_image;
+};
+
+TEST_F(PrintCommand, PreviewShowsThePagesThePrinterPrints)
 {
     CGraphView view(doc);
-    QPrinter printer(QPrinter::ScreenResolution);
-    QPrintPreviewWidget preview(&printer);
-    bool paintedWhilePrinting = true;
+    QTemporaryDir folder;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setResolution(150);
     CGraphPrintCommand command(doc, &view, PrintProgramInfo{"Selvane", "1.0"});
-    QObject::connect(&preview, &QPrintPreviewWidget::paintRequested, [&](QPrinter* p) {
-        command.PrintOn(*p, CGraphPrintCommand::IsColour(*p));
-        paintedWhilePrinting = false;
-    });
-    preview.updatePreview();
-    EXPECT_FALSE(paintedWhilePrinting);
-    EXPECT_EQ(preview.pageCount(), 4);
+    CGraphPrintCommand::PreviewPages pages = command.Preview(printer);
+
+    printer.setOutputFileName(folder.filePath("out.pdf"));
+    ASSERT_TRUE(command.PrintOn(printer, true));
+    QFile printed(folder.filePath("out.pdf"));
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    const auto boxes = MediaBoxes(printed.readAll());
+    ASSERT_EQ(pages.size(), boxes.size());
+    for (size_t i = 0; i < pages.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        const QSizeF points = pages[i]->layout.fullRect(QPageLayout::Point).size();
+        EXPECT_EQ(std::make_pair(qRound(points.width()), qRound(points.height())), boxes[i]);
+        EXPECT_TRUE(RenderedPage(*pages[i]).InkedWithin(0.0, 0.9, 1.0, 1.0)) << "the footer at the bottom";
+    }
+    // The graph is laid out across its landscape sheet: the plot reaches the
+    // right-hand side, where 1 MA is.
+    EXPECT_TRUE(RenderedPage(*pages[1]).InkedWithin(0.9, 0.0, 1.0, 1.0));
     // Once the job is over the view paints again.
-    QImage image = view.grab().toImage();
-    EXPECT_FALSE(image.isNull());
+    EXPECT_FALSE(view.grab().toImage().isNull());
+}
+
+TEST_F(PrintCommand, ThePreviewsSheetsHaveTheirPagesShapesAtOneScale)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    CPrintPreviewDlg preview(CGraphPrintCommand(doc, nullptr, PrintProgramInfo{"Selvane", "1.0"}).Preview(printer));
+    const std::vector<CPreviewPage*>& sheets = preview.PageWidgets();
+    ASSERT_EQ(sheets.size(), 4u);
+    EXPECT_EQ(sheets[1]->size(), sheets[0]->size().transposed());
+    EXPECT_EQ(sheets[1]->width(), CPrintPreviewDlg::kSheetLength);
+    for (const CPreviewPage* sheet : {sheets[0], sheets[2], sheets[3]})
+        EXPECT_EQ(sheet->size(), sheets[0]->size());
+    const QImage graph = sheets[1]->grab().toImage();
+
+    EXPECT_NE(graph.pixel(graph.width() / 2, graph.height() / 2), 0u);
+    bool inked = false;
+    for (int x = 0; x < graph.width() && !inked; ++x)
+        inked = graph.pixel(x, graph.height() / 2) != qRgb(255, 255, 255);
+    EXPECT_TRUE(inked) << "the sheet shows its page";
 }
 
 TEST_F(PrintCommand, FailingDeviceIsReportedOnceAndRemovedAfterTheJob)
@@ -151,7 +212,6 @@ TEST_F(PrintCommand, PrintDialogChoosesThePages)
 
 TEST(PrintColour, GreyScalePrintersAreMonochrome)
 {
-    EnsureGuiApp();
     QPrinter printer(QPrinter::ScreenResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setColorMode(QPrinter::Color);
@@ -168,7 +228,6 @@ namespace {
 struct A4Pdf {
     A4Pdf()
     {
-        EnsureGuiApp();
         buffer.open(QIODevice::WriteOnly);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setResolution(300);
@@ -176,6 +235,22 @@ struct A4Pdf {
     QBuffer buffer;
     QPdfWriter writer{&buffer};
 };
+
+// The preview draws a page smaller than it prints; its device contexts still
+// count in the printer's pixels, so fonts and pens keep their printed sizes.
+TEST(PreviewPrintTarget, ThePagesUnitsAreThePrintersPixels)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    CPreviewPrintTarget target(printer, true, 800, 1.0);
+    CDC* page = target.StartPage(PageOrientation::Landscape);
+    ASSERT_NE(page, nullptr);
+    EXPECT_DOUBLE_EQ(page->DeviceUnitsPerUnit(), 1.0);
+    EXPECT_EQ(page->GetCaps().horzRes, printer.width());
+    EXPECT_NEAR(target.ScaledDC(12).DeviceUnitsPerUnit(), 12.0, 0.1);
+    target.Finish();
+    ASSERT_EQ(target.Pages().size(), 1u);
+    EXPECT_EQ(target.Pages()[0]->sheet.width(), 800);
+}
 
 TEST(PainterPrintTarget, EachPageTakesTheSizeOfItsOrientation)
 {

@@ -1,7 +1,0 @@
-#include "study/StudyCombos.h"
-
-CStudyCombos& CStudyCombos::Global()
-{
-    static CStudyCombos combos;
-    return combos;
-}
