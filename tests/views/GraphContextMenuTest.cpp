@@ -1,5 +1,3 @@
-#include "GuiApp.h"
-
 #include "views/GraphContextMenu.h"
 
 #include "study/CableInstance.h"
@@ -122,7 +120,6 @@ TEST_F(GraphContextMenuTest, ALetterPicksTheEntryThatStartsWithIt)
         {{Qt::Key_L}, cmd::kItemLastSavedSettings},
         {{Qt::Key_R, Qt::Key_R, Qt::Key_Return}, cmd::kItemRename},
     };
-    EnsureGuiApp();
     doc.SetPathName("/tmp/study.svs");
     QWidget owner;
     for (const Case& c : cases) {
