@@ -15,9 +15,6 @@
 
 namespace {
 
-constexpr int kChildWidth = 760;
-constexpr int kChildHeight = 560;
-
 bool IsSamePath(const std::string& a, const std::string& b)
 {
     std::error_code error;
@@ -227,7 +224,7 @@ CMainDoc* CDocManagerEx::AddChild(std::unique_ptr<CMainDoc> doc)
     CMainDoc* added = doc.get();
     auto* child = new CStudyChild(std::move(doc), m_frame);
     m_frame.GetMdiClient().addSubWindow(child);
-    child->resize(kChildWidth, kChildHeight);
+    child->resize(child->sizeHint());
     child->GetStudyFrame().ActivateFrame();
     // The keyboard starts in the graph, from where Tab reaches the settings,
     // however the study was opened; a window not yet shown takes it when it is.
