@@ -295,7 +295,7 @@ TEST_F(StudyTest, DeviceWarnings)
         {"any other analysis type", 3, 400.0, 99999.0, 99999.0, false, 0},
     };
     for (const Case& c : cases) {
-        doc.m_nAnalysisType = c.analysis;
+        doc.SetAnalysisType(c.analysis);
         auto device = MakeBreakerInstance("Q");
         if (c.earthSetting)
             device->m_Variables.Add(std::make_shared<CVariable>("TE", 0.0));
@@ -306,7 +306,7 @@ TEST_F(StudyTest, DeviceWarnings)
         EXPECT_EQ(device->m_nWarnings, c.warnings) << c.what;
     }
     CDeviceInstance noLibrary;
-    doc.m_nAnalysisType = CMainDoc::kOvercurrent;
+    doc.SetAnalysisType(CMainDoc::kOvercurrent);
     doc.UpdateDeviceWarnings(noLibrary, true);
     EXPECT_EQ(noLibrary.m_nWarnings, CDeviceInstance::kWarnFaultCapacity) << "no capacity known";
 }
@@ -344,7 +344,7 @@ TEST_F(StudyTest, CurveParametersChooseTheTimeSettings)
             device.m_Variables.Add(std::make_shared<CVariable>(name, 0.0));
         device.m_bDisableOC = c.disableOC;
         device.m_bDisableEF = c.disableEF;
-        doc.m_nAnalysisType = c.analysis;
+        doc.SetAnalysisType(c.analysis);
         doc.m_bToleranceBands = c.bands;
         int first = 99;
         int second = 99;
@@ -373,11 +373,11 @@ TEST_F(StudyTest, CountsAndNames)
 
     first.m_bDisableOC = 1;
     first.m_Variables.Add(std::make_shared<CVariable>("TE", 0.0));
-    doc.m_nAnalysisType = CMainDoc::kOvercurrent;
+    doc.SetAnalysisType(CMainDoc::kOvercurrent);
     EXPECT_EQ(doc.CountGradingDevices(), 1);
-    doc.m_nAnalysisType = CMainDoc::kEarthFault;
+    doc.SetAnalysisType(CMainDoc::kEarthFault);
     EXPECT_EQ(doc.CountGradingDevices(), 2);
-    doc.m_nAnalysisType = 0;
+    doc.SetAnalysisType(0);
     EXPECT_EQ(doc.CountGradingDevices(), 0);
 }
 
@@ -435,12 +435,12 @@ TEST_F(StudyTest, SupplyVoltageUpToAnItem)
 
 TEST_F(StudyTest, InsertionRules)
 {
+    doc.m_items.Add(Source(400.0));
+    doc.ShowMarginAt(doc.m_dMarginCurrent);
     RecordingView view;
     doc.AddView(&view);
-    doc.m_items.Add(Source(400.0));
-    doc.m_bMarginShown = 1;
     EXPECT_EQ(doc.InsertMotorItem(std::make_shared<CMotorInstance>()), 0);
-    EXPECT_EQ(doc.m_bMarginShown, 0);
+    EXPECT_EQ(doc.IsMarginShown(), 0);
     EXPECT_EQ(view.updates, 1);
     EXPECT_EQ(doc.InsertMotorItem(std::make_shared<CMotorInstance>()), 1) << "one motor at most";
     EXPECT_EQ(doc.m_items.GetSize(), 2u);
@@ -510,18 +510,18 @@ TEST_F(StudyTest, VoltageBaseMovesToTheClosestLevel)
     auto transformer = Transformer(400.0);
     doc.m_items.Add(transformer);
     doc.FillDeviceCombo();
-    doc.m_nVoltageBase = 1; // 400 V chosen
+    doc.SetVoltageBase(1); // 400 V chosen
     transformer->m_dSecondaryVoltage = 415.0;
     doc.FillDeviceCombo();
-    EXPECT_EQ(doc.m_nVoltageBase, 1);
+    EXPECT_EQ(doc.GetVoltageBase(), 1);
     EXPECT_EQ(combos.voltageBase.GetCurrentText(), "415");
 
     // 5700 V is as far from 11000 V as from 400 V: the first level stays.
     transformer->m_dSecondaryVoltage = 400.0;
     doc.m_voltageLevels = {5700};
-    doc.m_nVoltageBase = 0;
+    doc.SetVoltageBase(0);
     doc.FillDeviceCombo();
-    EXPECT_EQ(doc.m_nVoltageBase, 0);
+    EXPECT_EQ(doc.GetVoltageBase(), 0);
     EXPECT_EQ(combos.voltageBase.GetCurrentText(), "11000");
 }
 
@@ -536,23 +536,23 @@ TEST_F(StudyTest, WalkStartsFromTheBaseChosenBeforeIt)
     doc.FillDeviceCombo();
     EXPECT_EQ(head.m_dVoltage, 400.0) << "the first walk starts from the default level";
     EXPECT_EQ(doc.m_voltageLevels, (std::vector<int32_t>{400, 11000}));
-    doc.m_nVoltageBase = 1; // 11000 V chosen
+    doc.SetVoltageBase(1); // 11000 V chosen
     doc.FillDeviceCombo();
     EXPECT_EQ(head.m_dVoltage, 11000.0);
     EXPECT_EQ(head.m_dSystemVoltage, 11000.0);
     EXPECT_EQ(transformer->m_dPrimaryVoltage, 11000.0);
-    EXPECT_EQ(doc.m_nVoltageBase, 1);
+    EXPECT_EQ(doc.GetVoltageBase(), 1);
 }
 
 TEST_F(StudyTest, AnalysisTypeCombo)
 {
-    doc.m_nAnalysisType = CMainDoc::kEarthFault;
+    doc.SetAnalysisType(CMainDoc::kEarthFault);
     doc.FillAnalysisTypeCombo();
     EXPECT_EQ(combos.analysisType.GetCurrentText(), "Earth Fault");
     EXPECT_EQ(combos.analysisType.GetItemData(0), 1);
     // A damaged study can hold any number here.
     for (int32_t type : {7, 0, INT32_MIN}) {
-        doc.m_nAnalysisType = type;
+        doc.SetAnalysisType(type);
         doc.FillAnalysisTypeCombo();
         EXPECT_EQ(combos.analysisType.GetCurSel(), CComboModel::kNone) << type;
     }
