@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <limits>
 
 using namespace study_test;
@@ -626,4 +627,73 @@ TEST_F(StudyTest, ViewsAreToldOfChangesExceptTheOneThatMadeThem)
     doc.UpdateAllViews(nullptr);
     EXPECT_EQ(graph.updates, 1);
     EXPECT_EQ(form.updates, 1);
+}
+
+// Each operation starts from a study whose settings are all away from what an
+// operation resets them to: overcurrent, zoomed by 3 at decades (1, 2), the
+// margin shown at 50 A, the 400 V base of two, one gradable device.
+TEST_F(StudyTest, EachOperationResetsWhatDependsOnItAndTellsTheViewsOnce)
+{
+    struct Settings {
+        bool marginShown;
+        double marginCurrent;
+        int32_t analysisType;
+        int32_t voltageBase;
+        int32_t graphMode;
+        int32_t offsetX;
+        int32_t offsetY;
+    };
+    struct Case {
+        const char* operation;
+        std::function<void(CMainDoc&)> run;
+        Settings after;
+        int updates;
+    };
+    constexpr int32_t oc = CMainDoc::kOvercurrent;
+    constexpr int32_t ef = CMainDoc::kEarthFault;
+    const Case cases[] = {
+        {"earth-fault analysis", [](CMainDoc& d) { d.SetAnalysisType(ef); }, {false, 50, ef, 1, 0, -2, 0}, 1},
+        {"a type no file should hold", [](CMainDoc& d) { d.SetAnalysisType(7); }, {false, 50, 7, 1, 0, 0, 0}, 1},
+        {"the same analysis", [](CMainDoc& d) { d.SetAnalysisType(oc); }, {true, 50, oc, 1, 3, 1, 2}, 0},
+        {"another voltage base", [](CMainDoc& d) { d.SetVoltageBase(0); }, {false, 50, oc, 0, 3, 1, 2}, 1},
+        {"the same voltage base", [](CMainDoc& d) { d.SetVoltageBase(1); }, {true, 50, oc, 1, 3, 1, 2}, 0},
+        {"chain changed", [](CMainDoc& d) { d.ChainChanged(); }, {false, 50, oc, 1, 3, 1, 2}, 1},
+        {"margin hidden", [](CMainDoc& d) { d.HideMargin(); }, {false, 50, oc, 1, 3, 1, 2}, 1},
+        {"margin moved", [](CMainDoc& d) { d.MoveMarginTo(80.0); }, {true, 80, oc, 1, 3, 1, 2}, 1},
+        {"margin shown again", [](CMainDoc& d) { d.ShowMarginAt(90.0); }, {true, 90, oc, 1, 3, 1, 2}, 1},
+        {"one gradable device", [](CMainDoc& d) { d.HideMarginUnlessGradable(); }, {false, 50, oc, 1, 3, 1, 2}, 1},
+        {"two gradable devices",
+         [](CMainDoc& d) {
+             d.m_items.Add(MakeBreakerInstance("Q2"));
+             d.HideMarginUnlessGradable();
+         },
+         {true, 50, oc, 1, 3, 1, 2}, 0},
+        {"graph mode", [](CMainDoc& d) { d.SetGraphMode(1); }, {true, 50, oc, 1, 1, 1, 2}, 0},
+        {"graph mode beyond the last", [](CMainDoc& d) { d.SetGraphMode(9); }, {true, 50, oc, 1, 3, 1, 2}, 0},
+        {"offsets", [](CMainDoc& d) { d.SetOffsets(-1, 4); }, {true, 50, oc, 1, 3, -1, 4}, 0},
+    };
+    for (const Case& c : cases) {
+        CStudyCombos ownCombos;
+        CMainDoc study(&ownCombos);
+        study.m_items.Add(Source(11000.0));
+        study.m_items.Add(MakeBreakerInstance("Q1"));
+        study.m_items.Add(Transformer(400.0));
+        study.FillDeviceCombo();
+        study.SetGraphMode(3);
+        study.SetOffsets(1, 2);
+        study.ShowMarginAt(50.0);
+        RecordingView view;
+        study.AddView(&view);
+        c.run(study);
+        const Settings& e = c.after;
+        EXPECT_EQ(study.IsMarginShown(), e.marginShown) << c.operation;
+        EXPECT_EQ(study.m_dMarginCurrent, e.marginCurrent) << c.operation;
+        EXPECT_EQ(study.GetAnalysisType(), e.analysisType) << c.operation;
+        EXPECT_EQ(study.GetVoltageBase(), e.voltageBase) << c.operation;
+        EXPECT_EQ(study.GetGraphMode(), e.graphMode) << c.operation;
+        EXPECT_EQ(study.GetOffsetX(), e.offsetX) << c.operation;
+        EXPECT_EQ(study.GetOffsetY(), e.offsetY) << c.operation;
+        EXPECT_EQ(view.updates, c.updates) << c.operation;
+        study.RemoveView(&view);
+    }
 }
