@@ -1,15 +1,15 @@
 // One full repaint of a 30-device study into a 1600 x 1000 image, and the
 // curve evaluation alone, which every repaint redoes.
-#include "views/DemoStudy.h" // the tests' demo study
+#include "testsupport/DemoStudy.h" // the tests' demo study
 
 #include "study/MainDoc.h"
 #include "study/SourceInstance.h"
 #include "study/StudyCombos.h"
+#include "testsupport/RecordingDC.h"
 #include "views/CurveEvaluator.h"
 #include "views/CurvePoints.h"
 #include "views/GraphPainter.h"
 #include "views/PainterDC.h"
-#include "views/RecordingDC.h"
 
 #include <QGuiApplication>
 #include <QImage>

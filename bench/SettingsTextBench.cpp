@@ -2,7 +2,7 @@
 // its shape: one key line of many parts, one key of many values, many keys.
 // Each benchmark runs at sizes ten times apart and reports the fitted
 // complexity, which should be O(N).
-#include "platform/SettingsText.h"
+#include "settings/SettingsText.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 // text cell full of entities, one run of spaces. Each benchmark runs at sizes
 // ten times apart, up to about the largest page the update check takes, and
 // reports the fitted complexity, which should be O(N).
-#include "study/UpdateList.h"
+#include "updatelist/UpdateList.h"
 
 #include <benchmark/benchmark.h>
 

@@ -21,13 +21,26 @@ function(selvane_link target)
   endforeach()
 endfunction()
 
-# One GoogleTest program per layer; every *Test.cpp file of the folder goes in.
-function(selvane_test_program name)
+# One GoogleTest program per layer; every *Test.cpp file of the folder goes in,
+# with the tests' shared support and the given main.
+function(selvane_add_test_program name main)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_executable(${name} ${sources})
   selvane_link(${name} ${ARGN})
-  target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${main} testsupport GTest::gtest GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_PREFIX "${name}."
                        PROPERTIES ENVIRONMENT "SELVANE_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures")
+endfunction()
+
+# The tests of a Qt-free layer.
+function(selvane_test_program name)
+  selvane_add_test_program(${name} GTest::gtest_main ${ARGN})
+endfunction()
+
+# The tests of a Qt layer: they run in the one offscreen application that the
+# test support makes before the first test.
+function(selvane_gui_test_program name)
+  selvane_add_test_program(${name} offscreen_test_main ${ARGN})
+  target_link_libraries(${name} PRIVATE testsupport_qt Qt6::Test)
 endfunction()

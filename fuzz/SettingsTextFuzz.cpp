@@ -1,7 +1,7 @@
 // Hive files are written by hand by administrators: any text must either be
 // refused with a reason or read, and what was read must write back to text
 // that reads the same and writes the same bytes again.
-#include "platform/SettingsText.h"
+#include "settings/SettingsText.h"
 
 #include <cstdint>
 #include <cstdlib>

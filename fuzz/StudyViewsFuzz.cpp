@@ -7,13 +7,13 @@
 #include "framework/MessageBox.h"
 #include "study/MainDoc.h"
 #include "study/StudyCombos.h"
+#include "testsupport/RecordingDC.h"
+#include "testsupport/RecordingPrintTarget.h"
 #include "views/GraphPainter.h"
 #include "views/GraphPrintJob.h"
 #include "views/InfoView.h"
 #include "views/KeypadDlg.h"
 #include "views/PainterDC.h"
-#include "views/RecordingDC.h"
-#include "views/RecordingPrintTarget.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,8 +1,8 @@
 // The update list comes from a server over the network: any page must either
 // be refused or read row by row without reading past its end, and every row
 // read must satisfy what the update check relies on.
-#include "study/UpdateLevel.h"
-#include "study/UpdateList.h"
+#include "updatelist/UpdateLevel.h"
+#include "updatelist/UpdateList.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Runs every fuzz program of a build folder for the given seconds, several at
-# once, each from its seed corpus in fuzz/corpus/<Name> when there is one.
+# once, each from its seed corpus in fuzz/corpus/<Name> when there is one, and
+# with the tokens of its format from fuzz/dict/<Name>.dict (the readers of
+# stored archives without one of their own share dict/Archive.dict).
 # Fails when any of them finds a crash, a leak, a time-out or a sanitizer report.
 set -uo pipefail
 build=$(cd "${1:?build folder}" && pwd) || exit 1
@@ -15,10 +17,13 @@ for program in "$build"/fuzz/*Fuzz; do
   [ -x "$program" ] || continue
   name=$(basename "$program")
   mkdir -p "$work/$name"
-  seeds=()
+  inputs=()
   corpus=$here/corpus/${name%Fuzz}
-  [ -d "$corpus" ] && seeds=("$corpus")
-  (cd "$work/$name" && "$program" "$work/$name" "${seeds[@]}" -max_total_time="$seconds" \
+  [ -d "$corpus" ] && inputs=("$corpus")
+  dictionary=$here/dict/${name%Fuzz}.dict
+  [ -f "$dictionary" ] || dictionary=$here/dict/Archive.dict
+  inputs+=("-dict=$dictionary")
+  (cd "$work/$name" && "$program" "$work/$name" "${inputs[@]}" -max_total_time="$seconds" \
       -timeout=10 -rss_limit_mb=1024 -malloc_limit_mb=512 -print_final_stats=1 >"$work/$name.log" 2>&1) &
   pids+=($!)
   names+=("$name")

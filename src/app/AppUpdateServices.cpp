@@ -3,9 +3,9 @@
 #include "app/MainFrame.h"
 #include "app/SelvaneApp.h"
 #include "app/StartupServices.h"
-#include "dialogs/CheckForUpdatesDlg.h"
-#include "dialogs/UpdateService.h"
-#include "platform/UpdateNotificationSettings.h"
+#include "update/CheckForUpdatesDlg.h"
+#include "update/UpdateNotificationSettings.h"
+#include "update/UpdateService.h"
 
 namespace {
 

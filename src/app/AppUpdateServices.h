@@ -5,7 +5,7 @@
 #pragma once
 
 #include "app/AppCommands.h"
-#include "platform/UpdateProgram.h"
+#include "update/UpdateProgram.h"
 
 class CSelvaneApp;
 struct CStartupServices;

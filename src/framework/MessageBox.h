@@ -5,7 +5,6 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 // Buttons and icons, combined in a message's type.
 inline constexpr unsigned MB_OK = 0x0;
@@ -43,22 +42,3 @@ int MessageBoxWithCaption(const std::string& text, const std::string& caption, u
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler);
 // The answer a message box gives when nobody is there to choose: OK or Yes.
 int DefaultMessageBoxAnswer(unsigned type);
-
-// For tests: records every message shown while it lives and answers each with
-// the next of the given answers, then with the default answer.
-class MessageBoxRecorder {
-public:
-    explicit MessageBoxRecorder(std::vector<int> answers = {});
-    ~MessageBoxRecorder();
-    MessageBoxRecorder(const MessageBoxRecorder&) = delete;
-    MessageBoxRecorder& operator=(const MessageBoxRecorder&) = delete;
-
-    const std::vector<MessageBoxRequest>& Messages() const { return m_messages; }
-    std::vector<std::string> Texts() const;
-
-private:
-    std::vector<MessageBoxRequest> m_messages;
-    std::vector<int> m_answers;
-    size_t m_nextAnswer = 0;
-    MessageBoxHandler m_previous;
-};

@@ -4,7 +4,7 @@
 #include "framework/FileException.h"
 
 #include "platform/SettingsStore.h"
-#include "platform/SettingsText.h"
+#include "settings/SettingsText.h"
 
 #include <cerrno>
 #include <ctime>

@@ -7,7 +7,7 @@
 // granularity would keep its time.
 #pragma once
 
-#include "platform/SettingsHive.h"
+#include "settings/SettingsHive.h"
 
 #include <memory>
 #include <string>

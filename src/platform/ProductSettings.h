@@ -5,7 +5,7 @@
 // and without it nothing is written and the writers answer false.
 #pragma once
 
-#include "platform/SettingValue.h"
+#include "settings/SettingValue.h"
 
 #include <cstdint>
 #include <string>

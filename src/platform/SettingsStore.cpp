@@ -3,7 +3,7 @@
 #include "framework/FileException.h"
 #include "framework/MirrorFile.h"
 #include "platform/HiveFileCache.h"
-#include "platform/SettingsText.h"
+#include "settings/SettingsText.h"
 
 #include <cerrno>
 #include <fcntl.h>

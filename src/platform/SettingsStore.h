@@ -7,9 +7,9 @@
 // their rules about "not found" versus any other failure.
 #pragma once
 
-#include "platform/SettingValue.h"
-#include "platform/SettingsHive.h"
 #include "platform/SettingsLocations.h"
+#include "settings/SettingValue.h"
+#include "settings/SettingsHive.h"
 
 #include <functional>
 #include <string>

@@ -4,8 +4,6 @@
 #include "framework/TextFormat.h"
 #include "study/StringTable.h"
 
-#include <ostream>
-
 namespace {
 
 void ShowInMessageBox(const ErrorReport& report)
@@ -44,20 +42,4 @@ ErrorReportHandler SetErrorReportHandler(ErrorReportHandler handler)
     ErrorReportHandler previous = std::move(CurrentHandler());
     CurrentHandler() = handler ? std::move(handler) : ShowInMessageBox;
     return previous;
-}
-
-ErrorReportRecorder::ErrorReportRecorder()
-    : m_previous(SetErrorReportHandler([this](const ErrorReport& report) { m_reports.push_back(report); }))
-{
-}
-
-ErrorReportRecorder::~ErrorReportRecorder()
-{
-    SetErrorReportHandler(std::move(m_previous));
-}
-
-void PrintTo(const ErrorReport& report, std::ostream* out)
-{
-    *out << '{' << report.firstLine << ", " << report.messageId << ", " << report.number1 << ", " << report.number2
-         << ", " << report.secondMessageId << ", " << report.detail << '}';
 }

@@ -5,9 +5,7 @@
 #pragma once
 
 #include <functional>
-#include <iosfwd>
 #include <string>
-#include <vector>
 
 struct ErrorReport {
     std::string firstLine;
@@ -30,21 +28,3 @@ void ShowErrorReport(const ErrorReport& report);
 // Installs a handler and returns the one it replaces; an empty handler
 // restores the default, which shows the report's lines in a message box.
 ErrorReportHandler SetErrorReportHandler(ErrorReportHandler handler);
-
-// For tests: records every report shown while it lives.
-class ErrorReportRecorder {
-public:
-    ErrorReportRecorder();
-    ~ErrorReportRecorder();
-    ErrorReportRecorder(const ErrorReportRecorder&) = delete;
-    ErrorReportRecorder& operator=(const ErrorReportRecorder&) = delete;
-
-    const std::vector<ErrorReport>& Reports() const { return m_reports; }
-
-private:
-    std::vector<ErrorReport> m_reports;
-    ErrorReportHandler m_previous;
-};
-
-// Lets test failures show a report's fields.
-void PrintTo(const ErrorReport& report, std::ostream* out);

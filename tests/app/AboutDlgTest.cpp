@@ -3,9 +3,8 @@
 #include "app/SelvaneApp.h"
 #include "app/SupportCommands.h"
 #include "dialogs/ControlId.h"
-#include "dialogs/OffscreenApplication.h"
-#include "platform/FixedSystemInfo.h"
 #include "platform/SettingsStore.h"
+#include "testsupport/FixedSystemInfo.h"
 
 #include <QLabel>
 #include <QPushButton>

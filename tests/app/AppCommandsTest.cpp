@@ -2,12 +2,13 @@
 
 #include "app/StudyCommandFixture.h"
 #include "framework/File.h"
+#include "platform/SettingsStore.h"
 #include "study/CableMaster.h"
 #include "study/CommandIds.h"
 #include "study/DeviceInstance.h"
 #include "study/SelvanePD.h"
-#include "platform/SettingsStore.h"
 #include "support/SupportAddresses.h"
+#include "testsupport/MessageBoxRecorder.h"
 
 #include <QTemporaryDir>
 

@@ -2,15 +2,16 @@
 
 #include "app/AppCommands.h"
 #include "app/CommandRouter.h"
-#include "app/VersionInfo.h"
 #include "app/StartedApp.h"
 #include "app/StartupServices.h"
-#include "dialogs/CheckForUpdatesDlg.h"
+#include "app/VersionInfo.h"
 #include "dialogs/DialogRunner.h"
 #include "framework/MessageBox.h"
-#include "platform/LoopbackHttpServer.h"
 #include "platform/SettingsStore.h"
 #include "study/CommandIds.h"
+#include "testsupport/LoopbackHttpServer.h"
+#include "testsupport/MessageBoxRecorder.h"
+#include "update/CheckForUpdatesDlg.h"
 
 #include <gtest/gtest.h>
 

@@ -4,13 +4,13 @@
 #include "app/MdiClient.h"
 #include "app/StudyChild.h"
 #include "dialogs/DialogRunner.h"
-#include "dialogs/OffscreenApplication.h"
 #include "framework/MessageBox.h"
 #include "platform/SettingsStore.h"
 #include "study/CommandIds.h"
 #include "study/MainDoc.h"
-#include "study/StudyBuilders.h"
 #include "study/TransformerInstance.h"
+#include "testsupport/MessageBoxRecorder.h"
+#include "testsupport/StudyBuilders.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

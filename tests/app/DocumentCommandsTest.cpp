@@ -2,7 +2,6 @@
 
 #include "app/StudyCommandFixture.h"
 #include "dialogs/DialogRunner.h"
-#include "dialogs/OffscreenApplication.h"
 #include "dialogs/ProjectDetailsDlg.h"
 #include "dialogs/SourceDlg.h"
 #include "study/CommandIds.h"

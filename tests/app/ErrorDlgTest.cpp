@@ -1,8 +1,8 @@
 #include "app/ErrorDlg.h"
 
-#include "dialogs/OffscreenApplication.h"
-#include "dialogs/RichEditReadBack.h"
-#include "platform/SoundRecorder.h"
+#include "testsupport/RichEditReadBack.h"
+#include "testsupport/SoundRecorder.h"
+#include "testsupport/SoundScheme.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,9 @@
 #include "dialogs/FormulaErrorDlg.h"
 #include "formula/FormulaExpression.h"
 #include "formula/FormulaReporter.h"
-#include "dialogs/OffscreenApplication.h"
-#include "dialogs/RichEditReadBack.h"
 #include "framework/MessageBox.h"
 #include "study/ErrorReport.h"
+#include "testsupport/RichEditReadBack.h"
 
 #include <QMessageBox>
 #include <gtest/gtest.h>

@@ -7,7 +7,6 @@
 #include "dialogs/DialogForm.h"
 #include "dialogs/DialogRunner.h"
 #include "dialogs/GradingMarginDlg.h"
-#include "dialogs/OffscreenApplication.h"
 #include "dialogs/RenameDlg.h"
 #include "dialogs/TransformerDlg.h"
 #include "library/BreakerDeviceHeader.h"
@@ -17,7 +16,8 @@
 #include "study/DeviceInstance.h"
 #include "study/GeneratorInstance.h"
 #include "study/MotorInstance.h"
-#include "study/SmallDeviceLibrary.h"
+#include "testsupport/MessageBoxRecorder.h"
+#include "testsupport/SmallDeviceLibrary.h"
 #include "views/GraphContextMenu.h"
 
 #include <QDialog>

@@ -2,10 +2,9 @@
 
 #include "app/FrameMenus.h"
 #include "app/MdiClient.h"
-#include "dialogs/OffscreenApplication.h"
 #include "study/CommandIds.h"
 #include "study/StudyCombos.h"
-#include "views/PaintCounter.h"
+#include "testsupport/PaintCounter.h"
 
 #include <QComboBox>
 #include <QLabel>

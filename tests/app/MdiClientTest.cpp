@@ -1,7 +1,6 @@
 #include "app/MdiClient.h"
 
 #include "app/HlsColour.h"
-#include "dialogs/OffscreenApplication.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

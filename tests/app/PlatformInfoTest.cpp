@@ -2,7 +2,7 @@
 
 #include "framework/Archive.h"
 #include "framework/MemFile.h"
-#include "platform/FixedSystemInfo.h"
+#include "testsupport/FixedSystemInfo.h"
 
 #include <gtest/gtest.h>
 

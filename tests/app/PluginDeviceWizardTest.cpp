@@ -1,6 +1,5 @@
 #include "app/PluginDeviceWizard.h"
 
-#include "dialogs/OffscreenApplication.h"
 #include "library/FamilyEntry.h"
 
 #include <QLibraryInfo>

@@ -1,8 +1,8 @@
 #include "app/SelvaneApp.h"
 
-#include "dialogs/OffscreenApplication.h"
 #include "framework/MessageBox.h"
-#include "platform/FixedSystemInfo.h"
+#include "testsupport/FixedSystemInfo.h"
+#include "testsupport/MessageBoxRecorder.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

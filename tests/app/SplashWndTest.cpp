@@ -1,6 +1,5 @@
 #include "app/SplashWnd.h"
 
-#include "dialogs/OffscreenApplication.h"
 
 #include <QMainWindow>
 #include <QPointer>

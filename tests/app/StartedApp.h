@@ -6,8 +6,9 @@
 #include "app/SplashWnd.h"
 #include "app/StartupServices.h"
 #include "framework/MessageBox.h"
-#include "platform/FixedSystemInfo.h"
 #include "platform/SettingsStore.h"
+#include "testsupport/FixedSystemInfo.h"
+#include "testsupport/MessageBoxRecorder.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

@@ -4,6 +4,7 @@
 
 #include "framework/MessageBox.h"
 #include "platform/SettingsStore.h"
+#include "testsupport/MessageBoxRecorder.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -5,17 +5,17 @@
 #include "app/SplashWnd.h"
 #include "app/StartupServices.h"
 #include "app/VersionInfo.h"
-#include "dialogs/OffscreenApplication.h"
 #include "framework/MemFile.h"
 #include "framework/MessageBox.h"
-#include "platform/FixedSystemInfo.h"
 #include "platform/SettingsStore.h"
 #include "study/AdjustSettingsMode.h"
 #include "study/CableMaster.h"
 #include "study/CommandIds.h"
 #include "study/MainDoc.h"
 #include "study/SelvaneSource.h"
-#include "study/StudyBuilders.h"
+#include "testsupport/FixedSystemInfo.h"
+#include "testsupport/MessageBoxRecorder.h"
+#include "testsupport/StudyBuilders.h"
 
 #include <QCoreApplication>
 #include <QMenuBar>

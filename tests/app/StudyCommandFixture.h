@@ -5,9 +5,10 @@
 #include "framework/MessageBox.h"
 #include "study/MainDoc.h"
 #include "study/SourceInstance.h"
-#include "study/StudyBuilders.h"
 #include "study/StudyCombos.h"
 #include "study/TransformerInstance.h"
+#include "testsupport/MessageBoxRecorder.h"
+#include "testsupport/StudyBuilders.h"
 
 #include <gtest/gtest.h>
 

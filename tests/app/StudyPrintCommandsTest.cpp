@@ -10,7 +10,7 @@
 #include "study/CommandIds.h"
 #include "study/MainDoc.h"
 #include "study/SourceInstance.h"
-#include "study/StudyBuilders.h"
+#include "testsupport/StudyBuilders.h"
 #include "views/3WaySplitterFrame.h"
 #include "views/GraphPrintCommand.h"
 #include "views/PreviewPage.h"

@@ -1,7 +1,7 @@
 // Writes the demo grading study, built from the demo device library, to a
 // study file, so the desktop check can open it from the command line as a
 // user would.
-#include "views/DemoStudy.h"
+#include "testsupport/DemoStudy.h"
 
 #include "study/MainDoc.h"
 

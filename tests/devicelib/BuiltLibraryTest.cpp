@@ -13,6 +13,7 @@
 #include "library/Keypad.h"
 #include "library/LibraryFile.h"
 #include "study/DeviceDataReader.h"
+#include "testsupport/MessageBoxRecorder.h"
 
 #include <gtest/gtest.h>
 

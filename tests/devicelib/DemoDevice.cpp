@@ -10,6 +10,7 @@
 #include "library/ValueRange.h"
 #include "library/Variable.h"
 #include "study/DeviceDataReader.h"
+#include "testsupport/MessageBoxRecorder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "platform/AppEventSound.h"
 
-#include "dialogs/OffscreenApplication.h"
-#include "platform/SoundRecorder.h"
+#include "testsupport/SoundRecorder.h"
+#include "testsupport/SoundScheme.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "dialogs/CommaBreakText.h"
 
 #include "dialogs/ErrorRichEdit.h"
-#include "dialogs/RichEditReadBack.h"
+#include "testsupport/RichEditReadBack.h"
 
 #include <QTextBlock>
 #include <QTextLayout>

@@ -1,4 +1,4 @@
-#include "DialogDriving.h"
+#include "testsupport/DialogDriving.h"
 
 #include "dialogs/AddGenericBreakerDlg.h"
 #include "dialogs/DeviceInfoDlg.h"
@@ -10,6 +10,7 @@
 #include "library/BreakerDeviceHeader.h"
 #include "study/MainDoc.h"
 #include "study/StudyCombos.h"
+#include "testsupport/MessageBoxRecorder.h"
 
 #include <QGroupBox>
 

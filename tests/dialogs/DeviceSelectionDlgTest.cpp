@@ -9,7 +9,9 @@
 #include "study/ErrorReport.h"
 #include "study/MainDoc.h"
 #include "study/StudyCombos.h"
-#include "study/TestDevices.h"
+#include "testsupport/ErrorReportRecorder.h"
+#include "testsupport/MessageBoxRecorder.h"
+#include "testsupport/TestDevices.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -1,9 +1,9 @@
 #include "dialogs/FormulaErrorDlg.h"
 
 #include "dialogs/ErrorRichEdit.h"
-#include "dialogs/OffscreenApplication.h"
-#include "dialogs/RichEditReadBack.h"
-#include "platform/SoundRecorder.h"
+#include "testsupport/RichEditReadBack.h"
+#include "testsupport/SoundRecorder.h"
+#include "testsupport/SoundScheme.h"
 
 #include <QLabel>
 #include <QPushButton>

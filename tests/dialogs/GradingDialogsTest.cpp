@@ -1,17 +1,18 @@
 #include "dialogs/AdditionalInfoDlg.h"
+#include "dialogs/DialogRunner.h"
 #include "dialogs/GradingMarginCommand.h"
 #include "dialogs/GradingMarginDlg.h"
 #include "dialogs/GradingParametersDlg.h"
 #include "dialogs/ProjectDetailsDlg.h"
 #include "dialogs/RenameDlg.h"
-#include "dialogs/DialogRunner.h"
 
 #include "framework/MessageBox.h"
 #include "library/Information.h"
 #include "study/MainDoc.h"
 #include "study/StudyCombos.h"
-#include "study/TestDevices.h"
 #include "study/TransformerInstance.h"
+#include "testsupport/MessageBoxRecorder.h"
+#include "testsupport/TestDevices.h"
 
 #include <QApplication>
 #include <QCheckBox>

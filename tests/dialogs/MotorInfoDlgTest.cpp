@@ -5,6 +5,7 @@
 
 #include "framework/MessageBox.h"
 #include "study/MotorInstance.h"
+#include "testsupport/MessageBoxRecorder.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "DialogDriving.h"
+#include "testsupport/DialogDriving.h"
 
 #include "dialogs/ControlId.h"
 #include "dialogs/DialogForm.h"
@@ -8,6 +8,7 @@
 #include "dialogs/SourceDlg.h"
 
 #include "framework/MessageBox.h"
+#include "testsupport/MessageBoxRecorder.h"
 
 #include <QApplication>
 #include <QLineEdit>

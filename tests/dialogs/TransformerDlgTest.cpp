@@ -2,6 +2,7 @@
 #include "dialogs/TransformerDlg.h"
 
 #include "framework/MessageBox.h"
+#include "testsupport/MessageBoxRecorder.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,10 +1,11 @@
-#include "DialogDriving.h"
+#include "testsupport/DialogDriving.h"
 
 #include "dialogs/GeneratorInfoDlg.h"
 #include "dialogs/MotorInfoDlg.h"
 #include "dialogs/TransformerDlg.h"
 
 #include "study/MotorInstance.h"
+#include "testsupport/MessageBoxRecorder.h"
 
 #include <QImage>
 

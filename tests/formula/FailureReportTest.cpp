@@ -5,6 +5,7 @@
 #include "formula/FormulaReporter.h"
 #include "formula/FormulaTokenNames.h"
 #include "framework/MessageBox.h"
+#include "testsupport/MessageBoxRecorder.h"
 
 #include <vector>
 

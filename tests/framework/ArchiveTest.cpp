@@ -1,6 +1,6 @@
 // The archive's primitive encodings: numbers, strings, counts, raw blocks and
 // direct file access around the archive.
-#include "ArchiveTestSupport.h"
+#include "testsupport/ArchiveTestSupport.h"
 
 #include "framework/FileException.h"
 

@@ -1,5 +1,6 @@
 // The message-box seam: one call for every layer, a recorder for tests.
 #include "framework/MessageBox.h"
+#include "testsupport/MessageBoxRecorder.h"
 
 #include <gtest/gtest.h>
 

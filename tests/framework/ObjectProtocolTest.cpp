@@ -1,7 +1,7 @@
 // Objects through the archive: class and object tags over one shared index,
 // schemas, collections and the refusal of every malformed tag.
-#include "ArchiveTestSupport.h"
 #include "TestRecords.h"
+#include "testsupport/ArchiveTestSupport.h"
 
 #include "framework/ObArray.h"
 

@@ -1,6 +1,6 @@
 // Dates as day counts from 30 December 1899, their calendar form and their
 // stored bytes; the 32-bit time value beside them.
-#include "ArchiveTestSupport.h"
+#include "testsupport/ArchiveTestSupport.h"
 
 #include "framework/OleDateTime.h"
 

@@ -60,9 +60,9 @@ int CauseOf(const Bytes& bytes)
 }
 
 // A device file whose collection holds just the given object bytes.
-ByteFixture DeviceHolding(int count, const std::function<void(ByteFixture&)>& objects)
+ByteBuilder DeviceHolding(int count, const std::function<void(ByteBuilder&)>& objects)
 {
-    ByteFixture f;
+    ByteBuilder f;
     f.Str("").Int32(3).Str("").Str("").Str("").Str("").Str("").Int32(0).Str("").Int32(2).Date(0.0).Str("")
         .Int32(1).Count(static_cast<uint16_t>(count));
     objects(f);
@@ -102,27 +102,27 @@ TEST(DamagedDeviceFile, MalformedCollectionsGiveTheirCause)
     struct Case {
         const char* what;
         int count;
-        std::function<void(ByteFixture&)> objects;
+        std::function<void(ByteBuilder&)> objects;
         int cause;
     };
     const Case cases[] = {
-        {"unknown class", 1, [](ByteFixture& f) { f.NewClass("CUnknown"); }, CArchiveException::badClass},
-        {"keypad of another schema", 1, [](ByteFixture& f) { f.NewClass("CKeypad", 1).Count(0); },
+        {"unknown class", 1, [](ByteBuilder& f) { f.NewClass("CUnknown"); }, CArchiveException::badClass},
+        {"keypad of another schema", 1, [](ByteBuilder& f) { f.NewClass("CKeypad", 1).Count(0); },
          CArchiveException::badSchema},
         {"reference to a class", 2,
-         [](ByteFixture& f) { f.NewClass("CVariable").Str("A").Double(1.0).ObjectRef(1); },
+         [](ByteBuilder& f) { f.NewClass("CVariable").Str("A").Double(1.0).ObjectRef(1); },
          CArchiveException::badIndex},
-        {"reference ahead of the table", 1, [](ByteFixture& f) { f.ObjectRef(3); }, CArchiveException::badIndex},
-        {"array holding itself", 1, [](ByteFixture& f) { f.NewClass("CObArray").Count(1).ObjectRef(2); },
+        {"reference ahead of the table", 1, [](ByteBuilder& f) { f.ObjectRef(3); }, CArchiveException::badIndex},
+        {"array holding itself", 1, [](ByteBuilder& f) { f.NewClass("CObArray").Count(1).ObjectRef(2); },
          CArchiveException::badIndex},
         {"count beyond the file", 1,
-         [](ByteFixture& f) { f.NewClass("CObArray").Word(0xFFFF).Uint32(0xFFFFFFFF); },
+         [](ByteBuilder& f) { f.NewClass("CObArray").Word(0xFFFF).Uint32(0xFFFFFFFF); },
          CArchiveException::endOfFile},
         {"string beyond the file", 1,
-         [](ByteFixture& f) { f.NewClass("CVariable").Byte(0xFF).Word(0xFFFF).Uint32(0xFFFFFFFF); },
+         [](ByteBuilder& f) { f.NewClass("CVariable").Byte(0xFF).Word(0xFFFF).Uint32(0xFFFFFFFF); },
          CArchiveException::endOfFile},
         {"keypad claiming more entries than bytes", 1,
-         [](ByteFixture& f) { f.NewClass("CKeypad").Count(1000); }, CArchiveException::endOfFile},
+         [](ByteBuilder& f) { f.NewClass("CKeypad").Count(1000); }, CArchiveException::endOfFile},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CauseOf(DeviceHolding(c.count, c.objects)), c.cause) << c.what;
@@ -130,7 +130,7 @@ TEST(DamagedDeviceFile, MalformedCollectionsGiveTheirCause)
 
 TEST(DamagedDeviceFile, DeeplyNestedArraysAreRefused)
 {
-    auto nested = DeviceHolding(1, [](ByteFixture& f) {
+    auto nested = DeviceHolding(1, [](ByteBuilder& f) {
         f.NewClass("CObArray").Count(1);
         for (int depth = 1; depth < 1000; ++depth)
             f.ClassRef(1).Count(1);

@@ -138,10 +138,10 @@ TEST(DeviceFile, DroppingACopyOfAKeypadEntryLeavesTheOriginalWhole)
 
 TEST(BreakerDeviceHeader, SchemaOneHasNoFirstRowFlagAndSavesAsSchemaTwo)
 {
-    auto fields = [](ByteFixture& f) {
+    auto fields = [](ByteBuilder& f) {
         f.Flag(1).Double(0.01).Double(63.0).Double(400.0).Int32(3).Flag(0);
     };
-    ByteFixture schemaOne;
+    ByteBuilder schemaOne;
     schemaOne.NewClass("CBreakerDeviceHeader", 1);
     fields(schemaOne);
     schemaOne.Count(1).Double(400.0).Double(6000.0).Double(4500.0);
@@ -155,7 +155,7 @@ TEST(BreakerDeviceHeader, SchemaOneHasNoFirstRowFlagAndSavesAsSchemaTwo)
     ASSERT_EQ(header->m_capacities.size(), 1u);
     EXPECT_EQ(header->m_capacities[0].m_dIcs, 4500.0);
 
-    ByteFixture schemaTwo;
+    ByteBuilder schemaTwo;
     schemaTwo.NewClass("CBreakerDeviceHeader", 2);
     fields(schemaTwo);
     schemaTwo.Flag(0).Count(1).Double(400.0).Double(6000.0).Double(4500.0);
@@ -164,7 +164,7 @@ TEST(BreakerDeviceHeader, SchemaOneHasNoFirstRowFlagAndSavesAsSchemaTwo)
 
 TEST(BreakerDeviceHeader, SetFirstRowFlagReadsBack)
 {
-    ByteFixture bytes;
+    ByteBuilder bytes;
     bytes.NewClass("CBreakerDeviceHeader", 2).Flag(0).Double(0).Double(0).Double(0).Int32(3).Flag(0).Flag(7).Count(0);
     EXPECT_EQ(LoadTagged<CBreakerDeviceHeader>(bytes)->m_bFirstRow, 1);
 }
@@ -172,7 +172,7 @@ TEST(BreakerDeviceHeader, SetFirstRowFlagReadsBack)
 TEST(SensorDeviceHeader, StoresOutputCurrentBeforeSenseCurrent)
 {
     CSensorDeviceHeader sensor(false, 5.0, 1.0);
-    ByteFixture expected;
+    ByteBuilder expected;
     expected.NewClass("CSensorDeviceHeader")
         .Flag(0)     // separate
         .Double(1.0) // rated output current
@@ -185,7 +185,7 @@ TEST(SensorDeviceHeader, StoresOutputCurrentBeforeSenseCurrent)
 
 TEST(ControlDeviceHeader, StoredForm)
 {
-    ByteFixture bytes;
+    ByteBuilder bytes;
     bytes.NewClass("CControlDeviceHeader")
         .Flag(1)         // separate
         .Double(0.00005) // input current, A
@@ -201,7 +201,7 @@ TEST(ControlDeviceHeader, StoredForm)
 
 TEST(BreakerCapacityEntry, AsAnObjectStoresItsThreeValues)
 {
-    ByteFixture expected;
+    ByteBuilder expected;
     expected.NewClass("CBreakerCapacityEntry").Double(400.0).Double(50000.0).Double(36000.0);
     EXPECT_EQ(SaveTagged(CBreakerCapacityEntry(400.0, 50000.0, 36000.0)), expected.Get());
 }
@@ -210,26 +210,26 @@ TEST(BreakerCapacityEntry, AsAnObjectStoresItsThreeValues)
 // fields that no one sets.
 TEST(LibraryRecords, NewRecordsStoreTheirDefaults)
 {
-    ByteFixture device;
+    ByteBuilder device;
     device.Str("").Int32(12).Str("").Str("").Str("").Str("").Str("").Int32(0).Str("").Int32(2).Date(0.0)
         .Str("").Int32(0).Count(0);
     CDevice newDevice;
     EXPECT_EQ(SaveRecord(newDevice), device.Get());
 
-    ByteFixture breaker;
+    ByteBuilder breaker;
     breaker.NewClass("CBreakerDeviceHeader", 2).Flag(0).Double(0).Double(0).Double(0).Int32(3).Flag(0).Flag(0)
         .Count(0);
     EXPECT_EQ(SaveTagged(CBreakerDeviceHeader()), breaker.Get());
 
-    ByteFixture control;
+    ByteBuilder control;
     control.NewClass("CControlDeviceHeader").Flag(0).Double(1.0).Str("").Str("");
     EXPECT_EQ(SaveTagged(CControlDeviceHeader()), control.Get());
 
-    ByteFixture sensor;
+    ByteBuilder sensor;
     sensor.NewClass("CSensorDeviceHeader").Flag(0).Double(1.0).Double(1.0);
     EXPECT_EQ(SaveTagged(CSensorDeviceHeader()), sensor.Get());
 
-    ByteFixture keypad;
+    ByteBuilder keypad;
     keypad.NewClass("CKeypad").Count(1);
     for (int i = 0; i < 7; ++i)
         keypad.Str("");

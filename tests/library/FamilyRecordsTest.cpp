@@ -35,7 +35,7 @@ TEST(FamilyFile, ResavesByteForByte)
 
 TEST(FamilyFile, WithoutEntriesLoadsAnEmptyList)
 {
-    ByteFixture bytes;
+    ByteBuilder bytes;
     bytes.Str("").Str("").Int32(0).Uint32(0).Int32(0).Count(0);
     auto family = LoadRecord<CFamily>(bytes);
     EXPECT_EQ(family->GetCount(), 0u);
@@ -45,14 +45,14 @@ TEST(FamilyFile, WithoutEntriesLoadsAnEmptyList)
 TEST(FamilyFile, NewFamilyStoresZeroForTheFieldsNobodySets)
 {
     CFamily family;
-    ByteFixture expected;
+    ByteBuilder expected;
     expected.Str("").Str("").Int32(0).Uint32(0).Int32(0).Count(0);
     EXPECT_EQ(SaveRecord(family), expected.Get());
 }
 
 TEST(FamilyFile, TextsWrittenAsUtf16ReadAsSingleByteText)
 {
-    ByteFixture bytes;
+    ByteBuilder bytes;
     bytes.Raw({0xFF, 0xFE, 0xFF, 0x00})                         // first text: marker, no characters
         .Raw({0xFF, 0xFE, 0xFF, 0x02, 'A', 0x00, 0xE9, 0x00}) // second text: "A", e acute
         .Int32(0).Uint32(0).Int32(0).Count(0);

@@ -1,5 +1,5 @@
-#include "ByteFixture.h"
 #include "RecordBytes.h"
+#include "testsupport/ByteBuilder.h"
 
 #include "framework/ArchiveException.h"
 #include "library/Formula.h"
@@ -15,7 +15,7 @@
 TEST(KeypadEntry, FlagWordsReadAsZeroOrOneAndWriteBackSo)
 {
     auto entry = [](int32_t current, int32_t graph, int32_t tall) {
-        ByteFixture f;
+        ByteBuilder f;
         f.NewClass("CKeypad").Count(1);
         for (int i = 0; i < 7; ++i)
             f.Str("");
@@ -154,12 +154,12 @@ TEST(Keypad, SectionHeadingsOpenEachRunOfRowsInOneSection)
 TEST(FormulaTexts, LongerThanTheBoundAreRefusedWherePresentInAFile)
 {
     auto formula = [](const std::string& text) {
-        ByteFixture f;
+        ByteBuilder f;
         f.NewClass("CFormula").Str("T").Str(text).Flag(1);
         return f;
     };
     auto keypadEntry = [](int formulaField, const std::string& text) {
-        ByteFixture f;
+        ByteBuilder f;
         f.NewClass("CKeypad").Count(1);
         for (int field = 0; field < 7; ++field)
             f.Str(field == formulaField ? text : "");

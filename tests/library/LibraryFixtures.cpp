@@ -1,8 +1,8 @@
 #include "LibraryFixtures.h"
 
-ByteFixture FamilyFileBytes()
+ByteBuilder FamilyFileBytes()
 {
-    ByteFixture f;
+    ByteBuilder f;
     f.Str("AB")              // first text
         .Str("")             // second text
         .Int32(7)            // first number
@@ -33,7 +33,7 @@ enum Index : uint16_t {
     informationClass, information, documentClass, document,
 };
 
-void AddBreakerHeader(ByteFixture& f)
+void AddBreakerHeader(ByteBuilder& f)
 {
     f.NewClass("CBreakerDeviceHeader", 2) // versionable, schema 2
         .Flag(0)                           // generic flag
@@ -48,7 +48,7 @@ void AddBreakerHeader(ByteFixture& f)
         .Double(690.0).Double(50000.0).Double(40000.0);
 }
 
-void AddFormulas(ByteFixture& f)
+void AddFormulas(ByteBuilder& f)
 {
     f.NewClass("CFormulaList")
         .Count(2)
@@ -56,7 +56,7 @@ void AddFormulas(ByteFixture& f)
         .Str("T").Str("K/I").Flag(1);    // at every point
 }
 
-void AddKeypad(ByteFixture& f)
+void AddKeypad(ByteBuilder& f)
 {
     f.NewClass("CKeypad").Count(2);
     // An overload pick-up: a range of settings, or off.
@@ -90,7 +90,7 @@ void AddKeypad(ByteFixture& f)
     f.ClassRef(arrayClass).Count(1).ObjectRef(irRange);
 }
 
-void AddNamedValues(ByteFixture& f)
+void AddNamedValues(ByteBuilder& f)
 {
     f.ClassRef(arrayClass).Count(2).ObjectRef(offVariable);
     f.NewClass("CTable").Str("TBL").Str("note").Count(2)
@@ -99,7 +99,7 @@ void AddNamedValues(ByteFixture& f)
         .Raw({0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27, 0x28}).Double(2.0).Double(5.0);
 }
 
-void AddInformation(ByteFixture& f)
+void AddInformation(ByteBuilder& f)
 {
     f.NewClass("CInformation").Count(1)
         .NewClass("CDocumentReference").Str("Data sheet").Str("A16.pdf");
@@ -107,10 +107,10 @@ void AddInformation(ByteFixture& f)
 
 } // namespace
 
-ByteFixture DeviceFileBytes()
+ByteBuilder DeviceFileBytes()
 {
     static_assert(document == 23, "one index per class and object of the fixture");
-    ByteFixture f;
+    ByteBuilder f;
     f.Str("Ardent")             // manufacturer
         .Int32(0)               // kind: ACB
         .Str("AX")              // family

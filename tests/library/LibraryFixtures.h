@@ -2,12 +2,12 @@
 // the fuzz targets' seeds.
 #pragma once
 
-#include "ByteFixture.h"
+#include "testsupport/ByteBuilder.h"
 
 // A family of two entries; the second names a control unit and a sensor.
-ByteFixture FamilyFileBytes();
+ByteBuilder FamilyFileBytes();
 
 // An air circuit breaker: breaker header, formulas, a two-row keypad whose
 // datasets share records, a nested array of named values that shares one of
 // them too, an information document, and a null element.
-ByteFixture DeviceFileBytes();
+ByteBuilder DeviceFileBytes();

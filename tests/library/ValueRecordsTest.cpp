@@ -1,6 +1,6 @@
 // Stored forms of the value and formula records, their byte-for-byte round
 // trip, and the values a range offers.
-#include "framework/ArchiveTestSupport.h"
+#include "testsupport/ArchiveTestSupport.h"
 
 #include "framework/File.h"
 #include "framework/ObArray.h"

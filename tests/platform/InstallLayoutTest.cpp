@@ -1,6 +1,6 @@
 #include "platform/InstallLayout.h"
 
-#include "platform/SettingsFolder.h"
+#include "testsupport/SettingsFolder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -1,7 +1,6 @@
 #include "platform/Launcher.h"
 
-#include "platform/ScopedVariable.h"
-#include "platform/TestApplication.h"
+#include "testsupport/ScopedVariable.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,7 +19,6 @@ class LauncherTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        EnsureTestApplication();
         std::ofstream script(Bin() + "/xdg-open");
         script << "#!/bin/sh\n"
                   "printf '%s\\0' \"$@\" > \"" << Record() << "\"\n"

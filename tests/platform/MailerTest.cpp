@@ -1,7 +1,6 @@
 #include "platform/Mailer.h"
 
-#include "platform/ScopedVariable.h"
-#include "platform/TestApplication.h"
+#include "testsupport/ScopedVariable.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -20,7 +19,6 @@ class MailerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        EnsureTestApplication();
         std::ofstream script(Tool());
         script << "#!/bin/sh\n"
                   "printf '%s\\0' \"$@\" > \"" << Record() << "\"\n"

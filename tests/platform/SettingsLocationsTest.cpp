@@ -1,7 +1,7 @@
 #include "platform/SettingsLocations.h"
 
-#include "platform/ScopedVariable.h"
-#include "platform/SettingsFolder.h"
+#include "testsupport/ScopedVariable.h"
+#include "testsupport/SettingsFolder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "platform/SettingsStore.h"
 
-#include "platform/SettingsFolder.h"
+#include "testsupport/SettingsFolder.h"
 
 #include <chrono>
 #include <filesystem>

@@ -1,7 +1,6 @@
 #include "platform/MultimediaSoundPlayer.h"
-#include "platform/SoundRecorder.h"
+#include "testsupport/SoundRecorder.h"
 
-#include "platform/TestApplication.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -37,7 +36,6 @@ TEST(SoundPlayer, TheProgramsOwnWaveIsCompiledIn)
 // Test machines have no sound card: asking for any sound must simply return.
 TEST(SoundPlayer, WithoutAnAudioDeviceNothingPlaysAndNothingFails)
 {
-    EnsureTestApplication();
     CMultimediaSoundPlayer player;
     player.PlayWaveResource(149);
     player.PlayWaveResource(150);  // no such wave

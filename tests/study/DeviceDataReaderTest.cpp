@@ -1,9 +1,10 @@
 #include "study/DeviceDataReader.h"
 
-#include "SmallDeviceLibrary.h"
 #include "library/FamilyEntry.h"
 #include "study/DocumentMessages.h"
 #include "study/ErrorReport.h"
+#include "testsupport/ErrorReportRecorder.h"
+#include "testsupport/SmallDeviceLibrary.h"
 
 #include <gtest/gtest.h>
 

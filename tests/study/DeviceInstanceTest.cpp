@@ -1,4 +1,4 @@
-#include "StudyBuilders.h"
+#include "testsupport/StudyBuilders.h"
 
 #include "framework/ArchiveException.h"
 #include "library/Information.h"

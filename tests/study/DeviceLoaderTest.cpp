@@ -1,7 +1,5 @@
 #include "study/DeviceLoader.h"
 
-#include "SmallDeviceLibrary.h"
-#include "StudyBuilders.h"
 #include "framework/MessageBox.h"
 #include "library/Family.h"
 #include "library/Keypad.h"
@@ -13,6 +11,10 @@
 #include "study/MainDoc.h"
 #include "study/MotorInstance.h"
 #include "study/SourceInstance.h"
+#include "testsupport/ErrorReportRecorder.h"
+#include "testsupport/MessageBoxRecorder.h"
+#include "testsupport/SmallDeviceLibrary.h"
+#include "testsupport/StudyBuilders.h"
 
 #include <gtest/gtest.h>
 

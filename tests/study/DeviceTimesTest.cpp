@@ -8,7 +8,7 @@
 #include "study/GradingMargin.h"
 #include "study/MainDoc.h"
 #include "study/StudyCombos.h"
-#include "study/TestDevices.h"
+#include "testsupport/TestDevices.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // the interchange format independently of the records under test.
 #pragma once
 
-#include "ByteBuilder.h"
+#include "testsupport/ByteBuilder.h"
 
 #include <string>
 #include <vector>
@@ -19,7 +19,7 @@ inline ByteBuilder& DeviceRecordBody(ByteBuilder& bytes, const std::string& name
         .Str(rating)                    // family entry name
         .Double(10000.0)                // Pscc
         .Double(5000.0)                 // Ief
-        .Int(id);                       // identifier (schema 2)
+        .Int32(id);                       // identifier (schema 2)
 }
 
 // A container of a load, a cable, a device without an embedded instance and
@@ -33,7 +33,7 @@ struct SingleLineSpec {
     std::vector<unsigned char> Build() const
     {
         ByteBuilder file;
-        file.Int(schema)                          // own schema
+        file.Int32(schema)                          // own schema
             .Date(created, createdStatus)         // created
             .Date(45001.25)                       // saved
             .Str("P1")                            // project reference
@@ -51,8 +51,8 @@ struct SingleLineSpec {
             .Str("Cu XLPE")                       // conductor
             .Str("95mm2")                         // size text
             .Double(35.0)                         // length
-            .Int(2)                               // in parallel
-            .Int(3);                              // phases
+            .Int32(2)                               // in parallel
+            .Int32(3);                              // phases
         if (cableSchema >= 2)
             file.Double(180.0);                   // design current
         if (cableSchema >= 3)
@@ -66,8 +66,8 @@ struct SingleLineSpec {
             .Double(10000000.0)                   // rating
             .Double(14433.76);                    // current
         if (schema >= 2)
-            file.Int(7);                          // focus
-        return file.Bytes();
+            file.Int32(7);                          // focus
+        return file.Get();
     }
 };
 

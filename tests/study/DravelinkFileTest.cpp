@@ -1,7 +1,6 @@
 #include "study/CableMaster.h"
 
 #include "DravelinkFileBuilder.h"
-#include "StudyBuilders.h"
 #include "framework/ArchiveException.h"
 #include "framework/MemFile.h"
 #include "study/DeviceInstance.h"
@@ -22,12 +21,12 @@
 #include "study/SelvaneSource.h"
 #include "study/SelvaneTransformer.h"
 #include "study/SelvaneUtility.h"
+#include "testsupport/StudyBuilders.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using study_test::ByteBuilder;
 using study_test::SingleLineSpec;
 
 std::vector<unsigned char> Store(CCableMaster& container)
@@ -93,14 +92,14 @@ TEST(DravelinkFileTest, OlderRecordsTakeTheDefaultsOfTheFieldsTheyLack)
 
     ByteBuilder busway;
     busway.NewClass("CSelvaneBusway", 1).Str("B1").Str("a").Str("b").Str("c").Double(250.0);
-    auto oldBusway = std::dynamic_pointer_cast<CSelvaneBusway>(study_test::LoadTagged(busway.Bytes()));
+    auto oldBusway = std::dynamic_pointer_cast<CSelvaneBusway>(study_test::LoadTagged(busway.Get()));
     ASSERT_TRUE(oldBusway);
     EXPECT_EQ(oldBusway->m_nPhases, 3);
     EXPECT_EQ(oldBusway->m_dRating, 250.0);
 
     ByteBuilder motor;
     motor.NewClass("CSelvaneMotor", 1).Str("M1");
-    auto oldMotor = std::dynamic_pointer_cast<CSelvaneMotor>(study_test::LoadTagged(motor.Bytes()));
+    auto oldMotor = std::dynamic_pointer_cast<CSelvaneMotor>(study_test::LoadTagged(motor.Get()));
     ASSERT_TRUE(oldMotor);
     EXPECT_EQ(oldMotor->m_strName, "M1");
     EXPECT_EQ(oldMotor->m_dRating, 11000.0);
@@ -108,7 +107,7 @@ TEST(DravelinkFileTest, OlderRecordsTakeTheDefaultsOfTheFieldsTheyLack)
 
     ByteBuilder device;
     device.NewClass("CSelvanePD", 1).Str("Q1").Str("").Str("").Str("").Double(1.0).Double(2.0).Word(0);
-    auto oldDevice = std::dynamic_pointer_cast<CSelvanePD>(study_test::LoadTagged(device.Bytes()));
+    auto oldDevice = std::dynamic_pointer_cast<CSelvanePD>(study_test::LoadTagged(device.Get()));
     ASSERT_TRUE(oldDevice);
     EXPECT_EQ(oldDevice->m_nId, -1);
     EXPECT_EQ(oldDevice->m_dIef, 2.0);

@@ -1,8 +1,6 @@
 #include "study/DravelinkImport.h"
 
 #include "DravelinkFileBuilder.h"
-#include "SmallDeviceLibrary.h"
-#include "StudyBuilders.h"
 #include "framework/MemFile.h"
 #include "framework/MessageBox.h"
 #include "library/Family.h"
@@ -26,6 +24,10 @@
 #include "study/SourceInstance.h"
 #include "study/StudyCombos.h"
 #include "study/TransformerInstance.h"
+#include "testsupport/ErrorReportRecorder.h"
+#include "testsupport/MessageBoxRecorder.h"
+#include "testsupport/SmallDeviceLibrary.h"
+#include "testsupport/StudyBuilders.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "study/LibraryPath.h"
 
-#include "SmallDeviceLibrary.h"
 #include "framework/FileException.h"
+#include "testsupport/SmallDeviceLibrary.h"
 
 #include <gtest/gtest.h>
 

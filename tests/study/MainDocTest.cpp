@@ -1,4 +1,4 @@
-#include "StudyBuilders.h"
+#include "testsupport/StudyBuilders.h"
 
 #include "framework/MessageBox.h"
 #include "study/AdjustSettingsMode.h"
@@ -12,6 +12,7 @@
 #include "study/SourceInstance.h"
 #include "study/StudyCombos.h"
 #include "study/TransformerInstance.h"
+#include "testsupport/MessageBoxRecorder.h"
 
 #include <gtest/gtest.h>
 

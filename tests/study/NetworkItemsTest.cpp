@@ -1,5 +1,5 @@
-#include "ByteBuilder.h"
-#include "StudyBuilders.h"
+#include "testsupport/ByteBuilder.h"
+#include "testsupport/StudyBuilders.h"
 
 #include "framework/ArchiveException.h"
 #include "study/BusbarInstance.h"
@@ -22,7 +22,7 @@ namespace {
 template <class T>
 std::shared_ptr<T> Load(const ByteBuilder& bytes)
 {
-    auto object = std::dynamic_pointer_cast<T>(LoadTagged(bytes.Bytes()));
+    auto object = std::dynamic_pointer_cast<T>(LoadTagged(bytes.Get()));
     EXPECT_TRUE(object);
     return object;
 }
@@ -92,11 +92,11 @@ TEST(TransformerInstance, StoredFieldOrder)
         .Double(11000.0).Double(400.0) // primary, secondary voltage
         .Double(1000000.0).Double(5.0) // rating, impedance
         .Double(5.0)                   // secondary fault
-        .Int(0x40000)                  // winding
+        .Int32(0x40000)                  // winding
         .Double(transformer.m_dThroughFault).Double(1.0) // through fault, damage time
         .Double(transformer.m_dRatedPrimary).Double(10.0) // rated primary, inrush multiplier
         .Double(transformer.m_dEarthFault);
-    EXPECT_EQ(StoreTagged(transformer), expected.Bytes());
+    EXPECT_EQ(StoreTagged(transformer), expected.Get());
 }
 
 TEST(SupplyItems, SchemaOneRecordsReadWithoutConnectionAndStoreSchemaTwo)
@@ -119,8 +119,8 @@ TEST(SupplyItems, SourceDefaultsInTheirStoredForm)
     CSourceInstance source;
     ByteBuilder expected;
     expected.NewClass("CSourceInstance", 2).Str("Source").Str("").Double(11000.0).Double(250000000.0)
-        .Double(13120.0).Int(3);
-    EXPECT_EQ(StoreTagged(source), expected.Bytes());
+        .Double(13120.0).Int32(3);
+    EXPECT_EQ(StoreTagged(source), expected.Get());
 }
 
 TEST(ChainItems, OlderSchemasKeepTheirDefaults)
@@ -139,8 +139,8 @@ TEST(ChainItems, OlderSchemasKeepTheirDefaults)
 
     ByteBuilder cableBytes;
     cableBytes.NewClass("CCableInstance", 1).Str("C1").Str("text").Str("Cu").Double(16.0).Double(20.0)
-        .Int(2)  // parallel
-        .Int(1); // phases
+        .Int32(2)  // parallel
+        .Int32(1); // phases
     std::shared_ptr<CCableInstance> cable = Load<CCableInstance>(cableBytes);
     EXPECT_EQ(cable->m_nParallel, 2);
     EXPECT_EQ(cable->m_nPhases, 1);
@@ -149,7 +149,7 @@ TEST(ChainItems, OlderSchemasKeepTheirDefaults)
     EXPECT_EQ(cable->m_strArrangement, "");
 
     ByteBuilder busbarBytes;
-    busbarBytes.NewClass("CBusbarInstance", 2).Str("B1").Str("a").Str("b").Str("c").Int(630);
+    busbarBytes.NewClass("CBusbarInstance", 2).Str("B1").Str("a").Str("b").Str("c").Int32(630);
     std::shared_ptr<CBusbarInstance> busbar = Load<CBusbarInstance>(busbarBytes);
     EXPECT_EQ(busbar->m_nRating, 630);
     EXPECT_EQ(busbar->m_nPhases, 3);
@@ -174,8 +174,8 @@ TEST(ChainItems, CableStoresParallelBeforePhases)
     cable.m_strArrangement = "2x(3x16)";
     ByteBuilder expected;
     expected.NewClass("CCableInstance", 4).Str("C1").Str("").Str("").Double(1.0).Double(1.0)
-        .Int(2).Int(1).Str("16").Double(40.0).Str("2x(3x16)");
-    EXPECT_EQ(StoreTagged(cable), expected.Bytes());
+        .Int32(2).Int32(1).Str("16").Double(40.0).Str("2x(3x16)");
+    EXPECT_EQ(StoreTagged(cable), expected.Get());
 }
 
 TEST(ChainItems, NewerSchemaThanKnownIsRefused)
@@ -183,7 +183,7 @@ TEST(ChainItems, NewerSchemaThanKnownIsRefused)
     ByteBuilder bytes;
     bytes.NewClass("CDBInstance", 3).Str("DB1");
     try {
-        LoadTagged(bytes.Bytes());
+        LoadTagged(bytes.Get());
         FAIL() << "no exception";
     } catch (const CArchiveException& error) {
         EXPECT_EQ(error.m_cause, CArchiveException::badSchema);

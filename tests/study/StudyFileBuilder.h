@@ -1,7 +1,7 @@
 // Study files built by hand, field by field, for the reading tests.
 #pragma once
 
-#include "ByteBuilder.h"
+#include "testsupport/ByteBuilder.h"
 
 #include <string>
 #include <vector>
@@ -18,8 +18,8 @@ inline std::vector<unsigned char> OneSourceItems()
         .Double(11000.0)                   // voltage
         .Double(250000000.0)               // fault level
         .Double(13120.0)                   // Pscc
-        .Int(3);                           // connection
-    return items.Bytes();
+        .Int32(3);                           // connection
+    return items.Get();
 }
 
 struct StudyFileSpec {
@@ -42,9 +42,9 @@ struct StudyFileSpec {
     {
         ByteBuilder file;
         if (!header.empty()) {
-            file.Raw(header);          // 11 bytes outside the archive
-            file.Int(version);         // format version
-            file.Int(build);           // build of the writer
+            file.Chars(header);          // 11 bytes outside the archive
+            file.Int32(version);         // format version
+            file.Int32(build);           // build of the writer
         }
         int32_t v = header.empty() ? -1 : version;
         file.Date(created, createdStatus) // created
@@ -56,33 +56,33 @@ struct StudyFileSpec {
             .Str("Mod")                   // modified by
             .Str("Notes")                 // notes
             .Str("Title")                 // title
-            .Int(0)                       // grid
-            .Int(1)                       // reserved
-            .Int(graphMode)               // graph mode
-            .Int(voltageBase)             // voltage base
-            .Int(analysisType)            // analysis type
+            .Int32(0)                       // grid
+            .Int32(1)                       // reserved
+            .Int32(graphMode)               // graph mode
+            .Int32(voltageBase)             // voltage base
+            .Int32(analysisType)            // analysis type
             .Append(items)                // items
-            .Int(selected)                // selected
-            .Int(3)                       // edited setting
-            .Int(marginShown)             // margin shown
-            .Int(1)                       // locked
+            .Int32(selected)                // selected
+            .Int32(3)                       // edited setting
+            .Int32(marginShown)             // margin shown
+            .Int32(1)                       // locked
             .Str(upstream)                // grading pair, upstream
             .Str(downstream)              // and downstream
-            .Int(1).Int(1).Int(0).Int(1)  // max LV 3ph fault, damage point, Pscc/Ief, inrush
-            .Int(1).Int(1).Int(1);        // max LV 1ph earth fault, rated primary, source Pscc
+            .Int32(1).Int32(1).Int32(0).Int32(1)  // max LV 3ph fault, damage point, Pscc/Ief, inrush
+            .Int32(1).Int32(1).Int32(1);        // max LV 1ph earth fault, rated primary, source Pscc
         if (v >= 2)
             file.Double(50.0)             // margin current
                 .Double(20.0)             // maximum trip time
-                .Int(0);                  // fault type
+                .Int32(0);                  // fault type
         if (v >= 3)
-            file.Int(1).Int(1).Int(1);    // motor starting, load current, print notes
+            file.Int32(1).Int32(1).Int32(1);    // motor starting, load current, print notes
         if (v >= 4)
-            file.Int(1)                   // tolerance bands
-                .Int(5)                   // offset x
-                .Int(6);                  // offset y
+            file.Int32(1)                   // tolerance bands
+                .Int32(5)                   // offset x
+                .Int32(6);                  // offset y
         if (v >= 5)
-            file.Int(1);                  // no limit curve
-        return file.Bytes();
+            file.Int32(1);                  // no limit curve
+        return file.Get();
     }
 };
 

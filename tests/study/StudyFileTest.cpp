@@ -1,5 +1,5 @@
-#include "StudyBuilders.h"
 #include "StudyFileBuilder.h"
+#include "testsupport/StudyBuilders.h"
 
 #include "framework/FileException.h"
 #include "framework/MessageBox.h"
@@ -12,6 +12,7 @@
 #include "study/SourceInstance.h"
 #include "study/StudyCombos.h"
 #include "study/TransformerInstance.h"
+#include "testsupport/MessageBoxRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -467,9 +468,9 @@ TEST_F(StudyFileTest, OldStudiesAreWrittenInTheCurrentFormat)
         ASSERT_TRUE(study.OnSaveDocument(folder.File("old.svs")));
         std::vector<unsigned char> bytes = ReadAll(folder.File("old.svs"));
         ByteBuilder start;
-        start.Raw("ZELMAR IEC ").Int(7);
-        ASSERT_GE(bytes.size(), start.Bytes().size());
-        EXPECT_TRUE(std::equal(start.Bytes().begin(), start.Bytes().end(), bytes.begin())) << version;
+        start.Chars("ZELMAR IEC ").Int32(7);
+        ASSERT_GE(bytes.size(), start.Get().size());
+        EXPECT_TRUE(std::equal(start.Get().begin(), start.Get().end(), bytes.begin())) << version;
     }
 }
 

@@ -1,10 +1,11 @@
 #include "support/ContactDlg.h"
 
-#include "dialogs/DialogDriving.h"
 #include "platform/SettingsStore.h"
 #include "support/FakeMailTool.h"
 #include "support/SupportAddresses.h"
 #include "support/TicketRunner.h"
+#include "testsupport/DialogDriving.h"
+#include "testsupport/MessageBoxRecorder.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -3,7 +3,7 @@
 // MAIL_EXIT (0 unless set).
 #pragma once
 
-#include "platform/ScopedVariable.h"
+#include "testsupport/ScopedVariable.h"
 
 #include <QTemporaryDir>
 

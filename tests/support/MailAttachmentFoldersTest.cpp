@@ -1,6 +1,6 @@
 #include "support/MailAttachmentFolders.h"
 
-#include "platform/ScopedVariable.h"
+#include "testsupport/ScopedVariable.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -6,6 +6,7 @@
 #include "support/FakeMailTool.h"
 #include "support/SupportAddresses.h"
 #include "support/TicketRunner.h"
+#include "testsupport/MessageBoxRecorder.h"
 
 #include <QDir>
 #include <QTemporaryDir>

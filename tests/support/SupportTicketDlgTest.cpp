@@ -1,7 +1,8 @@
 #include "support/SupportTicketDlg.h"
 
-#include "dialogs/DialogDriving.h"
 #include "dialogs/DialogRunner.h"
+#include "testsupport/DialogDriving.h"
+#include "testsupport/MessageBoxRecorder.h"
 
 #include <gtest/gtest.h>
 

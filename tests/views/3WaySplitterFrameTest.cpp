@@ -1,4 +1,3 @@
-#include "GuiApp.h"
 #include "KeypadFixtures.h"
 
 #include "library/Device.h"
@@ -9,7 +8,7 @@
 #include "study/MainDoc.h"
 #include "study/SourceInstance.h"
 #include "study/StudyCombos.h"
-#include "study/TestDevices.h"
+#include "testsupport/TestDevices.h"
 #include "views/3WaySplitterFrame.h"
 #include "views/GraphView.h"
 #include "views/InfoView.h"
@@ -63,7 +62,6 @@ private:
 struct Study {
     Study()
     {
-        EnsureGuiApp();
         doc.m_items.Add(std::make_shared<CSourceInstance>());
     }
     // A study window of 1000 x 700 on its own.

@@ -1,7 +1,7 @@
+#include "testsupport/RecordingDC.h"
 #include "views/InrushRegion.h"
 #include "views/MarginPainter.h"
 #include "views/MotorStartingCurve.h"
-#include "views/RecordingDC.h"
 #include "views/TopMarkers.h"
 
 #include "study/MotorInstance.h"

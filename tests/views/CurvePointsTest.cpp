@@ -1,5 +1,5 @@
+#include "testsupport/RecordingDC.h"
 #include "views/CurvePoints.h"
-#include "views/RecordingDC.h"
 
 #include <gtest/gtest.h>
 

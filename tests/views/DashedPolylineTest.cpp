@@ -1,5 +1,5 @@
+#include "testsupport/RecordingDC.h"
 #include "views/DashedPolyline.h"
-#include "views/RecordingDC.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 #include "study/MainDoc.h"
 #include "study/MotorInstance.h"
 #include "study/SourceInstance.h"
-#include "study/StudyBuilders.h"
 #include "study/StudyCombos.h"
 #include "study/TransformerInstance.h"
+#include "testsupport/StudyBuilders.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "DemoStudy.h"
 #include "StudyImage.h"
+#include "testsupport/DemoStudy.h"
 
-#include "study/StudyCombos.h"
-#include "study/TestDevices.h"
-#include "study/TransformerInstance.h"
 #include "formula/FormulaReporter.h"
+#include "study/StudyCombos.h"
+#include "study/TransformerInstance.h"
+#include "testsupport/TestDevices.h"
 
 #include <gtest/gtest.h>
 

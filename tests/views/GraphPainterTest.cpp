@@ -1,16 +1,16 @@
-#include "study/TestDevices.h"
+#include "testsupport/TestDevices.h"
 
 #include "formula/FormulaReporter.h"
+#include "library/Keypad.h"
 #include "library/Variable.h"
+#include "study/CableInstance.h"
 #include "study/MainDoc.h"
+#include "study/MotorInstance.h"
 #include "study/SourceInstance.h"
 #include "study/StudyCombos.h"
 #include "study/TransformerInstance.h"
-#include "study/CableInstance.h"
-#include "study/MotorInstance.h"
-#include "library/Keypad.h"
+#include "testsupport/RecordingDC.h"
 #include "views/GraphPainter.h"
-#include "views/RecordingDC.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,9 @@
-#include "GuiApp.h"
-
 #include "formula/FormulaReporter.h"
 #include "study/CableInstance.h"
 #include "study/MainDoc.h"
 #include "study/SourceInstance.h"
 #include "study/StudyCombos.h"
-#include "study/TestDevices.h"
+#include "testsupport/TestDevices.h"
 #include "views/GraphPrintCommand.h"
 #include "views/GraphView.h"
 #include "views/PainterPrintTarget.h"
@@ -43,7 +41,6 @@ class PrintCommand : public testing::Test {
 protected:
     PrintCommand() : doc(&combos)
     {
-        EnsureGuiApp();
         auto source = std::make_shared<CSourceInstance>();
         source->m_dVoltage = 400.0;
         doc.m_items.Add(source);
@@ -215,7 +212,6 @@ TEST_F(PrintCommand, PrintDialogChoosesThePages)
 
 TEST(PrintColour, GreyScalePrintersAreMonochrome)
 {
-    EnsureGuiApp();
     QPrinter printer(QPrinter::ScreenResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setColorMode(QPrinter::Color);
@@ -232,7 +228,6 @@ namespace {
 struct A4Pdf {
     A4Pdf()
     {
-        EnsureGuiApp();
         buffer.open(QIODevice::WriteOnly);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setResolution(300);
@@ -245,7 +240,6 @@ struct A4Pdf {
 // count in the printer's pixels, so fonts and pens keep their printed sizes.
 TEST(PreviewPrintTarget, ThePagesUnitsAreThePrintersPixels)
 {
-    EnsureGuiApp();
     QPrinter printer(QPrinter::HighResolution);
     CPreviewPrintTarget target(printer, true, 800, 1.0);
     CDC* page = target.StartPage(PageOrientation::Landscape);

@@ -7,10 +7,10 @@
 #include "study/MainDoc.h"
 #include "study/SourceInstance.h"
 #include "study/StudyCombos.h"
-#include "study/TestDevices.h"
+#include "testsupport/RecordingPrintTarget.h"
+#include "testsupport/TestDevices.h"
 #include "views/DiagramPage.h"
 #include "views/GraphPrintJob.h"
-#include "views/RecordingPrintTarget.h"
 #include "views/ReportPage.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,9 @@
-#include "GuiApp.h"
-
 #include "study/CableInstance.h"
 #include "study/CommandIds.h"
 #include "study/MainDoc.h"
 #include "study/SourceInstance.h"
 #include "study/StudyCombos.h"
-#include "study/TestDevices.h"
+#include "testsupport/TestDevices.h"
 #include "views/GraphContextMenu.h"
 #include "views/GraphView.h"
 
@@ -53,7 +51,6 @@ protected:
         QApplication::sendEvent(view.viewport(), &event);
     }
 
-    bool guiApp = (EnsureGuiApp(), true); // before the view
     CStudyCombos combos;
     CMainDoc doc{&combos};
     CGraphView view{doc};

@@ -1,11 +1,10 @@
-#include "GuiApp.h"
-#include "PaintCounter.h"
+#include "testsupport/PaintCounter.h"
 
 #include "study/CableInstance.h"
 #include "study/MainDoc.h"
 #include "study/SourceInstance.h"
 #include "study/StudyCombos.h"
-#include "study/TestDevices.h"
+#include "testsupport/TestDevices.h"
 #include "views/GraphView.h"
 
 #include <QApplication>
@@ -93,7 +92,6 @@ protected:
         return order;
     }
 
-    bool guiApp = (EnsureGuiApp(), true); // before the view
     CStudyCombos combos;
     CMainDoc doc{&combos};
     CGraphView view{doc};
@@ -287,7 +285,6 @@ namespace {
 
 TEST(GraphScrolling, StudyListMovesInWholeRows)
 {
-    EnsureGuiApp();
     CStudyCombos combos;
     CMainDoc doc(&combos);
     doc.m_items.Add(std::make_shared<CSourceInstance>());

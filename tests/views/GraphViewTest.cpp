@@ -1,11 +1,9 @@
-#include "GuiApp.h"
-
 #include "formula/FormulaReporter.h"
 #include "study/AdjustSettingsMode.h"
 #include "study/MainDoc.h"
 #include "study/SourceInstance.h"
 #include "study/StudyCombos.h"
-#include "study/TestDevices.h"
+#include "testsupport/TestDevices.h"
 #include "views/GraphView.h"
 
 #include <QCoreApplication>
@@ -23,7 +21,6 @@ class GraphViewTest : public ::testing::Test {
 protected:
     GraphViewTest()
     {
-        EnsureGuiApp();
         auto source = std::make_shared<CSourceInstance>();
         source->m_dVoltage = 400.0;
         doc.m_items.Add(source);
@@ -110,7 +107,6 @@ namespace {
 
 TEST(GraphView, DragCursorsComeFromTheResources)
 {
-    EnsureGuiApp();
     EXPECT_FALSE(QPixmap(":/graph/342.png").isNull());
     EXPECT_FALSE(QPixmap(":/graph/343.png").isNull());
     CStudyCombos combos;
@@ -129,7 +125,6 @@ namespace {
 
 TEST(GraphView, AdjustSettingsModeTintsThePlot)
 {
-    EnsureGuiApp();
     CStudyCombos combos;
     CMainDoc doc(&combos);
     auto plotPixel = [&doc] {

@@ -1,13 +1,11 @@
-#include "GuiApp.h"
-
 #include "library/BreakerDeviceHeader.h"
 #include "library/ControlDeviceHeader.h"
 #include "library/Device.h"
 #include "library/SensorDeviceHeader.h"
 #include "study/DeviceInstance.h"
+#include "testsupport/RecordingDC.h"
 #include "views/InfoPainter.h"
 #include "views/PainterDC.h"
-#include "views/RecordingDC.h"
 
 #include <QImage>
 #include <QPainter>
@@ -303,7 +301,6 @@ TEST(InfoPainter, APaneTooSmallForAnyPictureGivesAnEmptyPlace)
 // gaps between the panels and the margin right of the last stay blank.
 TEST(InfoPainter, LongTextsStayInsideTheirPanels)
 {
-    EnsureGuiApp();
     std::shared_ptr<CDeviceInstance> device = ThreePanelDevice();
     device->GetDevice(0)->m_strDescription = std::string(200, 'W');
     device->GetDevice(2)->m_strComments = std::string(200, 'W');

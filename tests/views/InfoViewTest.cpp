@@ -1,15 +1,14 @@
-#include "DemoStudy.h"
-#include "GuiApp.h"
+#include "testsupport/DemoStudy.h"
 
 #include "library/ControlDeviceHeader.h"
 #include "library/Device.h"
 #include "study/DeviceInstance.h"
 #include "study/MainDoc.h"
-#include "study/SmallDeviceLibrary.h"
 #include "study/SourceInstance.h"
 #include "study/StudyCombos.h"
+#include "testsupport/RecordingDC.h"
+#include "testsupport/SmallDeviceLibrary.h"
 #include "views/InfoView.h"
-#include "views/RecordingDC.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -28,7 +27,7 @@ namespace {
 // A study whose selected device is a control unit naming a picture.
 class InfoViewTest : public testing::Test {
 protected:
-    InfoViewTest() : doc(&combos) { EnsureGuiApp(); }
+    InfoViewTest() : doc(&combos) {}
 
     void SelectControlUnit(const std::string& manufacturer, const std::string& picture)
     {

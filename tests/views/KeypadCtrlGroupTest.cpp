@@ -1,7 +1,6 @@
-#include "GuiApp.h"
 #include "KeypadFixtures.h"
 
-#include "platform/SoundRecorder.h"
+#include "testsupport/SoundRecorder.h"
 #include "views/CaptionMarkup.h"
 #include "views/KeypadArrows.h"
 #include "views/KeypadCaption.h"
@@ -67,9 +66,6 @@ protected:
         return row->FindTypedValue();
     }
 
-    struct Gui {
-        Gui() { EnsureGuiApp(); }
-    } gui; // before any widget
     QWidget parent;
     RecordingListener listener;
     std::unique_ptr<CKeypadCtrlGroup> row;

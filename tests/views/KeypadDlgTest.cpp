@@ -1,6 +1,5 @@
-#include "DemoStudy.h"
-#include "GuiApp.h"
 #include "KeypadFixtures.h"
+#include "testsupport/DemoStudy.h"
 
 #include "formula/FormulaReporter.h"
 #include "library/BreakerDeviceHeader.h"
@@ -10,6 +9,7 @@
 #include "study/DocumentMessages.h"
 #include "study/ErrorReport.h"
 #include "study/StudyCombos.h"
+#include "testsupport/ErrorReportRecorder.h"
 #include "views/KeypadCtrlGroup.h"
 #include "views/KeypadDlg.h"
 
@@ -81,9 +81,6 @@ protected:
     double Stored(size_t row) { return device->GetKeypadValue(row)->m_dValue; }
     double Position(size_t row) { return device->GetKeypadPosition(row)->m_dValue; }
 
-    struct Gui {
-        Gui() { EnsureGuiApp(); }
-    } gui;
     CStudyCombos combos;
     CMainDoc doc{&combos};
     std::shared_ptr<CDeviceInstance> device;

@@ -1,5 +1,3 @@
-#include "GuiApp.h"
-
 #include "views/PainterDC.h"
 
 #include <QImage>
@@ -11,7 +9,7 @@ namespace {
 
 class PainterPixels : public testing::Test {
 protected:
-    PainterPixels() : image((EnsureGuiApp(), 40), 30, QImage::Format_RGB32)
+    PainterPixels() : image(40, 30, QImage::Format_RGB32)
     {
         image.fill(Qt::white);
     }

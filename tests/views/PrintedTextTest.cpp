@@ -1,14 +1,12 @@
-#include "GuiApp.h"
-
 #include "library/Device.h"
 #include "library/Keypad.h"
 #include "study/DeviceInstance.h"
 #include "study/MainDoc.h"
 #include "study/StudyCombos.h"
-#include "study/TestDevices.h"
+#include "testsupport/RecordingPrintTarget.h"
+#include "testsupport/TestDevices.h"
 #include "views/GraphPrintJob.h"
 #include "views/PainterDC.h"
-#include "views/RecordingPrintTarget.h"
 
 #include <QImage>
 #include <QPainter>
@@ -112,7 +110,6 @@ std::shared_ptr<CDeviceInstance> RelayWithCharAndTms()
 // a band a line of the font does not fit, a caption wider than its box.
 TEST(PrintedText, ReportTextsAreWholeAtEveryResolution)
 {
-    EnsureGuiApp();
     CStudyCombos combos;
     CMainDoc doc(&combos);
     doc.SetTitle("grading1.sel");

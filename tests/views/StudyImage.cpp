@@ -1,6 +1,5 @@
 #include "StudyImage.h"
 
-#include "GuiApp.h"
 
 #include "views/PainterDC.h"
 
@@ -8,7 +7,6 @@
 
 StudyImage RenderStudy(CMainDoc& doc, int width, int height, int pixelRatio)
 {
-    EnsureGuiApp();
     StudyImage out;
     out.image = QImage(width * pixelRatio, height * pixelRatio, QImage::Format_RGB32);
     out.image.setDevicePixelRatio(pixelRatio);

@@ -1,10 +1,10 @@
-#include "study/TestDevices.h"
+#include "testsupport/TestDevices.h"
 
 #include "study/CableInstance.h"
 #include "study/MainDoc.h"
 #include "study/SourceInstance.h"
 #include "study/StudyCombos.h"
-#include "views/RecordingDC.h"
+#include "testsupport/RecordingDC.h"
 #include "views/StudyList.h"
 
 #include <gtest/gtest.h>

@@ -1,14 +1,14 @@
-#include "study/TestDevices.h"
+#include "testsupport/TestDevices.h"
 
 #include "study/BusbarInstance.h"
 #include "study/BusbarTOInstance.h"
 #include "study/CableInstance.h"
-#include "study/MotorInstance.h"
 #include "study/MSBInstance.h"
+#include "study/MotorInstance.h"
 #include "study/SourceInstance.h"
 #include "study/TransformerInstance.h"
+#include "testsupport/RecordingDC.h"
 #include "views/ItemSymbols.h"
-#include "views/RecordingDC.h"
 #include "views/StudyListText.h"
 #include "views/WarningIcons.h"
 
