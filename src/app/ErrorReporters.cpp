@@ -47,9 +47,10 @@ int ShowMessageBox(const MessageBoxRequest& request)
 {
     const QString caption = request.caption.empty() ? QStringLiteral("SELVANE")
                                                     : ToQString(request.caption);
-    QMessageBox box(IconOf(request.type), caption, ToQString(request.text), ButtonsOf(request.type),
+    QMessageBox box(IconOf(request.type), caption, ShownText(ToQString(request.text)), ButtonsOf(request.type),
                     QApplication::activeWindow());
-    // Messages carry paths and texts from files, which must not be taken for markup.
+    // Messages carry paths and texts from files, which must not be taken for
+    // markup, and which come in any length: a box lays out all it holds.
     box.setTextFormat(Qt::PlainText);
     // A message box's run answers with the standard button that closed it.
     return AnswerOf(RunModalDialog(box));

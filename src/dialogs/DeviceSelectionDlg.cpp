@@ -368,9 +368,9 @@ void CDeviceSelectionDlg::OnSelchangeRating()
     if (row < 0 || static_cast<size_t>(row) >= m_Family.GetCount())
         return;
     const CFamilyEntry& entry = m_Family.m_entries[static_cast<size_t>(row)];
-    m_staticDeviceFile->setText(ToQString(entry.GetDeviceFile()));
-    m_staticControlFile->setText(ToQString(entry.GetControlFile()));
-    m_staticSensorFile->setText(ToQString(entry.GetSensorFile()));
+    m_staticDeviceFile->setText(ShownText(ToQString(entry.GetDeviceFile())));
+    m_staticControlFile->setText(ShownText(ToQString(entry.GetControlFile())));
+    m_staticSensorFile->setText(ShownText(ToQString(entry.GetSensorFile())));
     m_btnAdd->setEnabled(true);
 }
 

@@ -86,8 +86,10 @@ void CKeypadEntry::Serialize(CArchive& ar)
         ar << m_strCaption << m_strValueName << m_strPositionName << m_strFourthText << m_strTipFormula
            << m_strTipFormat << m_strSelectionFormula << m_nInitialPosition << m_nDecimals;
     } else {
-        ar >> m_strCaption >> m_strValueName >> m_strPositionName >> m_strFourthText >> FormulaText{m_strTipFormula}
-            >> m_strTipFormat >> FormulaText{m_strSelectionFormula} >> m_nInitialPosition >> m_nDecimals;
+        // The value's name stands in for a missing tip formula, so it is bounded as one.
+        ar >> m_strCaption >> FormulaText{m_strValueName} >> m_strPositionName >> m_strFourthText
+            >> FormulaText{m_strTipFormula} >> m_strTipFormat >> FormulaText{m_strSelectionFormula}
+            >> m_nInitialPosition >> m_nDecimals;
     }
     ar.SerializeFlag(m_bCurrent);
     ar.SerializeFlag(m_bGraph);

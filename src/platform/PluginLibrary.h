@@ -4,8 +4,10 @@
 // the caller looked and from nowhere else.
 #pragma once
 
-#include <QLibrary>
+#include <QtGlobal>
 #include <string>
+
+struct stat;
 
 class CPluginLibrary {
 public:
@@ -18,7 +20,7 @@ public:
     // Refuses a file that FindUnsafeOwnership finds fault with.
     bool Load(const std::string& fileName);
     void Unload();
-    bool IsLoaded() const { return m_library.isLoaded(); }
+    bool IsLoaded() const { return m_handle != nullptr; }
     // Why the last Load failed.
     std::string GetErrorString() const { return m_error; }
 
@@ -38,6 +40,12 @@ public:
     static std::string FindUnsafeOwnership(const std::string& fileName);
 
 private:
-    QLibrary m_library;
+    // The path at fault in the file fd holds, as FindUnsafeOwnership answers.
+    static std::string FindUnsafeOpened(int fd, const struct stat& info, const std::string& fileName);
+    // Loads the file fd holds, which it then keeps or closes.
+    void LoadOpened(int fd);
+
+    void* m_handle = nullptr;
+    int m_fd = -1;
     std::string m_error;
 };

@@ -109,8 +109,6 @@ bool CStudyMailer::SendStudyByMail(CMainDoc& document, bool toSupport)
     return true;
 }
 
-// The copy is written as a save writes the study, which marks it saved and
-// dates it; the study itself has not been saved, so both are put back.
 // The copy is written as a save writes the study, but leaves the study's
 // modified flag and dates as they were, since the study itself is not saved.
 // Its failure is told once, by the caller, without the hidden folder's path.

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QHostAddress>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
@@ -24,15 +25,26 @@ constexpr std::chrono::milliseconds kConnectTimeout(60000);
 constexpr std::chrono::milliseconds kTransferTimeout(10000);
 constexpr size_t kMaxLengthDigits = 16;
 
+// The proxy's name comes from the environment or the settings, so the
+// prompt shows it as written: rich text would load the images it names.
+QString AskProxyLine(const QString& prompt, QLineEdit::EchoMode echo, bool& ok)
+{
+    QInputDialog dialog;
+    dialog.setWindowTitle(QStringLiteral("Proxy"));
+    dialog.setLabelText(prompt);
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
+    dialog.setTextEchoMode(echo);
+    ok = dialog.exec() == QDialog::Accepted;
+    return ok ? dialog.textValue() : QString();
+}
+
 bool AskProxyPassword(const QString& proxy, QString& user, QString& password)
 {
     bool ok = false;
-    const QString title = QStringLiteral("Proxy");
-    user = QInputDialog::getText(nullptr, title, QStringLiteral("User name for %1:").arg(proxy), QLineEdit::Normal,
-                                 {}, &ok);
-    if (!ok)
-        return false;
-    password = QInputDialog::getText(nullptr, title, QStringLiteral("Password:"), QLineEdit::Password, {}, &ok);
+    user = AskProxyLine(QStringLiteral("User name for %1:").arg(proxy), QLineEdit::Normal, ok);
+    if (ok)
+        password = AskProxyLine(QStringLiteral("Password:"), QLineEdit::Password, ok);
     return ok;
 }
 

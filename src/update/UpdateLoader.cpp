@@ -1,7 +1,10 @@
 #include "update/UpdateLoader.h"
 
+#include "framework/Exception.h"
+#include "framework/File.h"
+
+#include <QByteArrayView>
 #include <QCryptographicHash>
-#include <QFile>
 
 #include <spawn.h>
 #include <sys/types.h>
@@ -25,12 +28,21 @@ std::string CUpdateLoader::UpdatesFolder(const std::string& programFolder)
     return programFolder + "Updates";
 }
 
+// The package's place is read from the settings, so the file opens as every
+// outside file does: a pipe or device named there is refused without waiting.
 std::string CUpdateLoader::PackageDigest(const std::string& packagePath)
 {
-    QFile file(QString::fromStdString(packagePath));
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
+    CFile file;
+    if (!file.Open(packagePath, CFile::modeRead))
         return {};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    try {
+        char buffer[64 * 1024];
+        while (size_t count = file.Read(buffer, sizeof buffer))
+            hash.addData(QByteArrayView(buffer, static_cast<qsizetype>(count)));
+    } catch (const CException&) {
+        return {};
+    }
     return hash.result().toHex().toStdString();
 }
 

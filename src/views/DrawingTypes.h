@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 struct CPoint {
@@ -19,8 +20,10 @@ struct CRect {
     int right = 0;
     int bottom = 0;
 
-    int Width() const { return right - left; }
-    int Height() const { return bottom - top; }
+    // Edges worked out from values in files may lie anywhere in the int
+    // range, so sizes are taken in 64 bits and saturated.
+    int Width() const { return Saturated(int64_t{right} - left); }
+    int Height() const { return Saturated(int64_t{bottom} - top); }
     bool IsEmpty() const { return right <= left || bottom <= top; }
     bool Contains(CPoint p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
     // True when the two share at least one pixel.
@@ -30,6 +33,12 @@ struct CRect {
                std::max(top, other.top) < std::min(bottom, other.bottom);
     }
     friend bool operator==(const CRect&, const CRect&) = default;
+
+    static int Saturated(int64_t value)
+    {
+        return static_cast<int>(
+            std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    }
 };
 
 struct Colour {

@@ -223,8 +223,19 @@ void CInfoPainter::DrawCapacityTable(const CBreakerDeviceHeader& breaker, int x0
         WriteText(heading);
     }
     m_dc.SelectFont(NormalFont());
-    for (int i = 0; i < rows; ++i)
-        DrawRatingRow(breaker.m_capacities[static_cast<size_t>(i)], x0 + 30, Row(i + 26), tableWidth);
+    constexpr int kFirstRowLine = 26;
+    const int first = std::clamp(LineAt(m_nVisibleTop) - kFirstRowLine, 0, rows);
+    const int end = std::clamp(LineAt(m_nVisibleBottom) - kFirstRowLine + 1, first, rows);
+    for (int i = first; i < end; ++i)
+        DrawRatingRow(breaker.m_capacities[static_cast<size_t>(i)], x0 + 30, Row(i + kFirstRowLine), tableWidth);
+}
+
+// The line whose row holds the sheet's height y.
+int CInfoPainter::LineAt(int y) const
+{
+    const int64_t above = int64_t{y} - Row(0);
+    const int64_t pitch = std::max(m_nLineHeight, 1);
+    return CRect::Saturated((above >= 0 ? above : above - pitch + 1) / pitch);
 }
 
 void CInfoPainter::DrawControlUnit(const CControlDeviceHeader& control, int x0, int panelWidth)
@@ -274,6 +285,8 @@ void CInfoPainter::DrawPanels(const CDeviceInstance& device, const InfoSheetLayo
     Pen previousPen = m_dc.GetPen();
     Font previousFont = m_dc.GetFont();
     Colour previousColour = m_dc.GetTextColor();
+    m_nVisibleTop = layout.visibleTop;
+    m_nVisibleBottom = layout.visibleBottom;
     ForEachRecordObject(device, [&](int r, const CDevice& record, const CObject& object) {
         if (PanelLines(object))
             DrawHeader(object, record, r * (layout.panelWidth + kPanelGap), layout.panelWidth);

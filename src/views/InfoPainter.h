@@ -6,6 +6,7 @@
 
 #include "views/DC.h"
 
+#include <limits>
 #include <string>
 
 class CBreakerCapacityEntry;
@@ -29,6 +30,10 @@ struct InfoSheetLayout {
     std::string pictureManufacturer;
     std::string pictureFile;
     CRect pictureRect;
+    // The part of the sheet the view shows, from top to bottom; rows of a
+    // table outside it are not drawn. All of it unless the view says less.
+    int visibleTop = std::numeric_limits<int>::min();
+    int visibleBottom = std::numeric_limits<int>::max();
 
     // The extent the view scrolls over.
     int ScrollHeight() const;
@@ -67,6 +72,7 @@ private:
     // Draws at the current position and moves it to the end of the text.
     void WriteText(const std::string& text);
     int Row(int line) const { return line * m_nLineHeight + 10; }
+    int LineAt(int y) const;
     void DrawPanelFrame(int x0, int panelWidth, int bottomRow, const char* title);
     void DrawRatingsBox(int x0, int panelWidth, int topRow, int bottomRow);
     void DrawHeader(const CObject& header, const CDevice& record, int x0, int panelWidth);
@@ -77,4 +83,7 @@ private:
 
     CDC& m_dc;
     int m_nLineHeight;
+    // What DrawPanels's layout shows; only table rows within it are drawn.
+    int m_nVisibleTop = std::numeric_limits<int>::min();
+    int m_nVisibleBottom = std::numeric_limits<int>::max();
 };

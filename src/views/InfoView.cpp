@@ -80,6 +80,8 @@ InfoSheet CInfoView::OnDraw(CDC& dc, int clientWidth, int clientHeight)
     if (!device)
         return sheet;
     InfoSheetLayout layout = CInfoPainter::Measure(*device, m_nLineHeight, clientWidth);
+    layout.visibleTop = verticalScrollBar()->value();
+    layout.visibleBottom = CRect::Saturated(int64_t{layout.visibleTop} + clientHeight);
     m_nPanelCount = layout.panelCount;
     m_nPanelWidth = layout.panelWidth;
     sheet.picture = LoadPicture(layout);

@@ -67,10 +67,27 @@ QPolygon ToQPolygon(const std::vector<CPoint>& points)
     return polygon;
 }
 
+// Far beyond any target, yet far enough from the int range's ends that Qt's
+// own sums on a rectangle's corners cannot overflow.
+constexpr int kFarthestEdge = 1 << 24;
+
+int NearEdge(int64_t edge)
+{
+    return static_cast<int>(std::clamp<int64_t>(edge, -kFarthestEdge, kFarthestEdge));
+}
+
+// The pixels from left to right - inset and from top to bottom - inset, with
+// the far corner given as such: Qt would work it out from the size in int.
+QRect ToQRect(const CRect& r, int inset = 1)
+{
+    return QRect(QPoint(NearEdge(r.left), NearEdge(r.top)),
+                 QPoint(NearEdge(int64_t{r.right} - inset), NearEdge(int64_t{r.bottom} - inset)));
+}
+
 // Outlined shapes take the pixels from left to right - 1.
 QRect OutlineRect(const CRect& r)
 {
-    return QRect(r.left, r.top, r.Width() - 1, r.Height() - 1);
+    return ToQRect(r, 2);
 }
 
 int ToQtTextFlags(unsigned flags)
@@ -213,15 +230,17 @@ void CPainterDC::Ellipse(const CRect& rect)
 
 void CPainterDC::FillRect(const CRect& rect, Colour colour)
 {
-    m_painter.fillRect(QRect(rect.left, rect.top, rect.Width(), rect.Height()), ToQColor(colour));
+    m_painter.fillRect(ToQRect(rect), ToQColor(colour));
     ClearUpperVectorState();
 }
 
-int CPainterDC::DrawText(const std::string& text, CRect& rect, unsigned flags)
+// Every paint lays out what it draws, so only what a box can show is drawn.
+int CPainterDC::DrawText(const std::string& fullText, CRect& rect, unsigned flags)
 {
+    const std::string text = fullText.substr(0, kLongestShownText);
     ApplyFont();
     QString qtext = ToQString(text);
-    QRect box(rect.left, rect.top, rect.Width(), rect.Height());
+    QRect box = ToQRect(rect);
     int qflags = ToQtTextFlags(flags);
     if (flags & DT_CALCRECT) {
         QRect measured = m_painter.fontMetrics().boundingRect(
@@ -283,7 +302,7 @@ const QStaticText& CPainterDC::LaidOutLine(const std::string& text)
 
 void CPainterDC::SetClipRect(const CRect& rect)
 {
-    m_clip = QRect(rect.left, rect.top, rect.Width(), rect.Height());
+    m_clip = ToQRect(rect);
     m_painter.setClipRect(*m_clip);
 }
 

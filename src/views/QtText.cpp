@@ -28,5 +28,15 @@ QLabel* NewPlainLabel(const QString& text, QWidget* parent)
 
 QString PlainToolTip(const QString& text)
 {
-    return Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal);
+    return Qt::convertFromPlainText(ShownText(text), Qt::WhiteSpaceNormal);
+}
+
+QString ShownText(const QString& text)
+{
+    constexpr auto kLongest = static_cast<qsizetype>(kLongestShownText);
+    if (text.size() <= kLongest)
+        return text;
+    const QString gap = QStringLiteral("...");
+    const qsizetype half = (kLongest - gap.size()) / 2;
+    return text.left(half) + gap + text.right(half);
 }

@@ -6,8 +6,14 @@
 class QLabel;
 class QWidget;
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+
+// No line, box or tip the program shows holds more characters than this.
+// Texts from files come in any length, and laying one out costs its whole
+// length, so the rest of a longer text is neither measured nor shown.
+constexpr size_t kLongestShownText = 16384;
 
 QString ToQString(std::string_view text);
 // Characters the program's code page lacks become '?'.
@@ -19,3 +25,7 @@ std::string FromQString(const QString& text);
 // every tool tip goes through PlainToolTip.
 QLabel* NewPlainLabel(const QString& text = {}, QWidget* parent = nullptr);
 QString PlainToolTip(const QString& text);
+
+// The text as a box or tip shows it: a text longer than kLongestShownText
+// keeps its start and its end, with "..." between.
+QString ShownText(const QString& text);

@@ -8,6 +8,7 @@
 #include "framework/MessageBox.h"
 #include "study/ErrorReport.h"
 #include "testsupport/RichEditReadBack.h"
+#include "views/QtText.h"
 
 #include <QMessageBox>
 #include <gtest/gtest.h>
@@ -65,6 +66,18 @@ TEST_F(ErrorReportersTest, AMessageIsShownAsPlainTextWhateverItStartsWith)
 {
     AfxMessageBox("Save changes to <img src=\"/dev/zero\">plant.svs?", MB_YESNOCANCEL);
     EXPECT_EQ(formats, std::vector<Qt::TextFormat>{Qt::PlainText});
+}
+
+// Messages name files and records from files, in any length; a box lays out
+// all it holds, so a name of megabytes would hold the program for minutes.
+TEST_F(ErrorReportersTest, AMessageShowsBothEndsOfATextLongerThanAnyBoxShows)
+{
+    const std::string name(4 * kLongestShownText, 'a');
+    AfxMessageBox("Cannot read " + name + " (damaged)");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_LE(shown[0].size(), kLongestShownText + 16);
+    EXPECT_EQ(shown[0].rfind("SELVANE: Cannot read aaa", 0), 0u);
+    EXPECT_EQ(shown[0].substr(shown[0].size() - 13), "aaa (damaged)");
 }
 
 TEST_F(ErrorReportersTest, AFormulaThatFailsAtRunTimeShowsTheFormulaErrorDialog)

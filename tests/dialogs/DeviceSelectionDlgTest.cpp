@@ -12,6 +12,7 @@
 #include "testsupport/ErrorReportRecorder.h"
 #include "testsupport/MessageBoxRecorder.h"
 #include "testsupport/TestDevices.h"
+#include "views/QtText.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -149,6 +150,18 @@ TEST_F(DeviceSelection, FileNamesFromTheFamilyAreShownAsWritten)
     }
     for (QLabel* label : dlg->findChildren<QLabel*>())
         EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->text().toStdString();
+}
+
+// A label lays out all it holds, on every selection and resize.
+TEST_F(DeviceSelection, AFileNameLongerThanALabelShowsIsShortened)
+{
+    const std::string name = "Acme\\" + std::string(4 * kLongestShownText, 'A');
+    AddFamily("Acme", "Fuse", "AF", {CFamilyEntry("0", name, name, name, 1)});
+    auto dlg = Open();
+    for (QLabel* label : {dlg->m_staticDeviceFile, dlg->m_staticControlFile, dlg->m_staticSensorFile}) {
+        EXPECT_EQ(label->text(), ShownText(QString::fromStdString(name)));
+        EXPECT_LE(label->text().size(), static_cast<qsizetype>(kLongestShownText));
+    }
 }
 
 TEST_F(DeviceSelection, TypesOfSeveralManufacturersMergeAndListTheFamiliesOfEach)

@@ -170,8 +170,9 @@ TEST(FormulaTexts, LongerThanTheBoundAreRefusedWherePresentInAFile)
     const std::string tooLong = longest + "1";
     EXPECT_EQ(LoadTagged<CFormula>(formula(longest))->m_strExpression, longest);
     EXPECT_THROW(LoadTagged<CFormula>(formula(tooLong)), CArchiveException);
-    const int tipFormula = 4, selectionFormula = 6;
-    for (int field : {tipFormula, selectionFormula}) {
+    // The value's name is evaluated in place of a tip formula the entry lacks.
+    const int valueName = 1, tipFormula = 4, selectionFormula = 6;
+    for (int field : {valueName, tipFormula, selectionFormula}) {
         EXPECT_NO_THROW(LoadTagged<CKeypad>(keypadEntry(field, longest))) << field;
         EXPECT_THROW(LoadTagged<CKeypad>(keypadEntry(field, tooLong)), CArchiveException) << field;
     }

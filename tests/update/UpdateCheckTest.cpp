@@ -12,7 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -370,6 +374,19 @@ protected:
     std::string m_arguments;
 };
 
+// The package's place is read from the settings: a device or pipe named
+// there is no package, and reading one could wait or go on for ever.
+TEST(UpdateLoader, OnlyARegularFileIsAPackage)
+{
+    const std::string emptyDigest = "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855";
+    QTemporaryDir folder;
+    const std::string emptyFile = folder.path().toStdString() + "/empty.exe";
+    std::ofstream{emptyFile};
+    EXPECT_TRUE(CUpdateLoader::IsPackageUnchanged(emptyFile, emptyDigest));
+    EXPECT_EQ(CUpdateLoader::PackageDigest("/dev/null"), "");
+    EXPECT_FALSE(CUpdateLoader::IsPackageUnchanged("/dev/null", emptyDigest));
+}
+
 TEST_F(DownloadedUpdateTest, PendingPackageGoesToTheLoader)
 {
     MakeLoader(true);
@@ -486,6 +503,32 @@ TEST_F(UpdateCheckTest, ProxyPasswordIsAskedForOnce)
     CUpdateConnection::SetProxyPrompt(previous);
     EXPECT_EQ(prompts, 1);
     EXPECT_TRUE(m_server.Requests().first().startsWith("CONNECT updates.invalid:443 "));
+}
+
+
+// The proxy's name comes from the environment or the settings: a name that
+// starts like markup is shown as written, never as rich text, which would load
+// the images it names.
+TEST_F(UpdateCheckTest, TheProxyPromptShowsTheProxyNameAsPlainText)
+{
+    const auto defaultPrompt = CUpdateConnection::SetProxyPrompt(nullptr);
+    CUpdateConnection::SetProxyPrompt(defaultPrompt);
+    std::vector<std::pair<Qt::TextFormat, QString>> labels;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&labels] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            for (const QLabel* label : dialog->findChildren<QLabel*>())
+                labels.emplace_back(label->textFormat(), label->text());
+            dialog->reject();
+        }
+    });
+    closer.start(10);
+    QString user;
+    QString password;
+    EXPECT_FALSE(defaultPrompt("<b>proxy</b>", user, password));
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(labels[0].first, Qt::PlainText);
+    EXPECT_TRUE(labels[0].second.contains("<b>proxy</b>"));
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <algorithm>
 #include <memory>
 
@@ -207,6 +209,37 @@ TEST(InfoPainter, CapacityTableHasItsHeadingsAndARowPerCapacity)
     EXPECT_EQ(TextAt(dc, "230V")->colour, kBlack);
     EXPECT_EQ(TextAt(dc, "100.0kA")->colour, CInfoPainter::kValueColour);
     EXPECT_EQ(TextAt(dc, "100.0kA")->font, CInfoPainter::NormalFont());
+}
+
+// A capacity table may hold any number of rows, and every paint draws the
+// sheet: only the rows the view shows are drawn.
+TEST(InfoPainter, OnlyTheCapacityRowsInViewAreDrawn)
+{
+    auto breaker = Record("OAB 16", CDevice::kindAcb);
+    auto header = std::make_shared<CBreakerDeviceHeader>(false, 0.03, 1600.0, 690.0, 4, true, false);
+    constexpr int kRows = 100000;
+    for (int i = 0; i < kRows; ++i)
+        header->AddCapacity(kRows + i, 1000.0, 1000.0); // "100000V" on
+    breaker->AddObject(header);
+    auto device = std::make_shared<CDeviceInstance>();
+    device->AddDevice(breaker);
+    InfoSheetLayout layout = CInfoPainter::Measure(*device, L, 775);
+    auto drawnRows = [&](int top, int bottom) {
+        layout.visibleTop = top;
+        layout.visibleBottom = bottom;
+        CRecordingDC dc;
+        CInfoPainter(dc, L).DrawPanels(*device, layout);
+        std::vector<std::string> rows;
+        for (const std::string& text : dc.Texts())
+            if (text.size() == 7 && text.back() == 'V')
+                rows.push_back(text);
+        return rows;
+    };
+    const int firstRowTop = 26 * L + 10;
+    EXPECT_EQ(drawnRows(0, firstRowTop + 1), (std::vector<std::string>{"100000V"}));
+    EXPECT_EQ(drawnRows(firstRowTop + 5000 * L + 1, firstRowTop + 5001 * L + 1),
+              (std::vector<std::string>{"105000V", "105001V"}));
+    EXPECT_EQ(drawnRows(firstRowTop + kRows * L, std::numeric_limits<int>::max()), std::vector<std::string>{});
 }
 
 TEST(InfoPainter, LabelInBoldAndValueInColourStraightAfterIt)

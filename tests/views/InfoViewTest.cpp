@@ -1,5 +1,6 @@
 #include "testsupport/DemoStudy.h"
 
+#include "library/BreakerDeviceHeader.h"
 #include "library/ControlDeviceHeader.h"
 #include "library/Device.h"
 #include "study/DeviceInstance.h"
@@ -174,6 +175,41 @@ TEST_F(InfoViewTest, ANarrowPaneScrollsSideways)
     doc.m_nSelected = -1;
     view.viewport()->grab();
     EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0);
+}
+
+// A paint draws the capacity rows the pane shows, wherever it is scrolled to,
+// and none of the rest of a long table.
+TEST_F(InfoViewTest, APaintDrawsTheCapacityRowsScrolledTo)
+{
+    auto record = std::make_shared<CDevice>();
+    auto header = std::make_shared<CBreakerDeviceHeader>(false, 0.03, 1600.0, 690.0, 4, true, false);
+    for (int i = 0; i < 10000; ++i)
+        header->AddCapacity(10000 + i, 1000.0, 1000.0);
+    record->AddObject(header);
+    auto device = std::make_shared<CDeviceInstance>();
+    device->AddDevice(record);
+    doc.m_items.Add(device);
+    doc.m_nSelected = 0;
+    CInfoView view(doc, library.Folder());
+    view.resize(900, 300);
+    view.show();
+    view.viewport()->grab();
+    const int height = view.viewport()->height();
+    auto drawnRows = [&] {
+        CRecordingDC dc;
+        view.OnDraw(dc, view.viewport()->width(), height);
+        std::vector<std::string> rows;
+        for (const std::string& text : dc.Texts())
+            if (text.size() == 6 && text.back() == 'V')
+                rows.push_back(text);
+        return rows;
+    };
+    EXPECT_LE(drawnRows().size(), static_cast<size_t>(height / view.m_nLineHeight + 1));
+    view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
+    const std::vector<std::string> last = drawnRows();
+    ASSERT_FALSE(last.empty());
+    EXPECT_LE(last.size(), static_cast<size_t>(height / view.m_nLineHeight + 1));
+    EXPECT_EQ(last.back(), "19999V");
 }
 
 TEST_F(InfoViewTest, ClickingTheSheetLeavesTheFocusWhereItWas)

@@ -5,6 +5,7 @@
 #include "views/KeypadArrows.h"
 #include "views/KeypadCaption.h"
 #include "views/KeypadCtrlGroup.h"
+#include "views/QtText.h"
 
 #include <QHelpEvent>
 #include <QLineEdit>
@@ -403,6 +404,17 @@ TEST_F(KeypadRowKeysTest, ATipIsShownAsPlainText)
     QHelpEvent help(QEvent::ToolTip, centre, Value()->mapToGlobal(centre));
     QCoreApplication::sendEvent(Value(), &help);
     EXPECT_NE(QToolTip::text().indexOf("&lt;img src=\"/dev/zero\"&gt;0.8"), -1) << QToolTip::text().toStdString();
+}
+
+// A tip's format may be of any length; a tip shows no more than any box does.
+TEST_F(KeypadRowKeysTest, ATipShowsNoMoreThanAnyBoxShows)
+{
+    listener.tip = std::string(2 * kLongestShownText, 'x');
+    const QPoint centre = Value()->rect().center();
+    QHelpEvent help(QEvent::ToolTip, centre, Value()->mapToGlobal(centre));
+    QCoreApplication::sendEvent(Value(), &help);
+    EXPECT_LE(QToolTip::text().count('x'), static_cast<qsizetype>(kLongestShownText));
+    EXPECT_GE(QToolTip::text().count('x'), static_cast<qsizetype>(kLongestShownText) - 4);
 }
 
 } // namespace

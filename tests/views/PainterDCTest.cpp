@@ -1,9 +1,12 @@
 #include "views/PainterDC.h"
+#include "views/QtText.h"
 
 #include <QImage>
 #include <QPainter>
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace {
 
@@ -52,6 +55,29 @@ TEST_F(PainterPixels, RectanglesLeaveOutRightAndBottom)
     EXPECT_EQ(At(15, 15), 0x0000FFu);
 }
 
+// Edges worked out from values in files may lie anywhere in the int range;
+// a rectangle from one end to the other still has a size and still covers
+// the target.
+TEST_F(PainterPixels, RectanglesAcrossTheWholeIntRangeCoverTheTarget)
+{
+    constexpr int kLow = std::numeric_limits<int>::min();
+    constexpr int kHigh = std::numeric_limits<int>::max();
+    const CRect everything{kLow, kLow, kHigh, kHigh};
+    EXPECT_EQ(everything.Width(), kHigh);
+    EXPECT_EQ(everything.Height(), kHigh);
+    Paint([&](CDC& dc) {
+        dc.SetClipRect(everything);
+        dc.FillRect(everything, Colour{255, 0, 0});
+        dc.FillRect(CRect{20, kLow, kHigh, kHigh}, Colour{0, 0, 255});
+        dc.SelectBrush(Brush{false, Colour{0, 128, 0}});
+        dc.Rectangle(CRect{kLow, 20, kHigh, kHigh});
+    });
+    EXPECT_EQ(At(0, 0), 0xFF0000u);
+    EXPECT_EQ(At(39, 0), 0x0000FFu);
+    EXPECT_EQ(At(0, 29), 0x008000u);
+    EXPECT_EQ(At(39, 29), 0x008000u);
+}
+
 TEST_F(PainterPixels, ClipKeepsDrawingInside)
 {
     Paint([](CDC& dc) {
@@ -73,6 +99,23 @@ TEST_F(PainterPixels, MeasuredTextKeepsItsCorner)
         EXPECT_GT(box.Width(), 20);
         EXPECT_EQ(box.Height(), height);
         EXPECT_GE(height, 10);
+    });
+}
+
+// Texts come from files in any length, and a paint lays out every text it
+// draws: beyond what any line or box can show, the rest is not laid out.
+TEST_F(PainterPixels, TextBeyondWhatAnyBoxShowsIsNotLaidOut)
+{
+    Paint([](CDC& dc) {
+        const std::string longest(kLongestShownText, 'W');
+        for (unsigned flags : {unsigned{DT_SINGLELINE}, unsigned{DT_WORDBREAK}}) {
+            CRect shown{0, 0, 400, 0};
+            CRect longer{0, 0, 400, 0};
+            dc.DrawText(longest, shown, DT_CALCRECT | flags);
+            dc.DrawText(longest + std::string(longest.size(), 'W'), longer, DT_CALCRECT | flags);
+            EXPECT_EQ(longer.Width(), shown.Width()) << flags;
+            EXPECT_EQ(longer.Height(), shown.Height()) << flags;
+        }
     });
 }
 
