@@ -90,6 +90,7 @@ CMainDoc* CDocManagerEx::OpenDocumentFile(const std::string& path)
     auto doc = std::make_unique<CMainDoc>();
     if (!doc->OnOpenDocument(path))
         return nullptr;
+    doc->HideMarginUnlessGradable();
     doc->SetPathName(path);
     doc->SetModifiedFlag(false);
     AddToRecentFiles(path);

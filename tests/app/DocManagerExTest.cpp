@@ -150,7 +150,7 @@ TEST_F(DocManagerExTest, TheComboBoxesFollowTheActiveStudy)
     const QStringList basesAfter = Lines(*frame.GetCombo(cmd::kVoltageBase));
     EXPECT_NE(basesAfter, basesBefore);
     EXPECT_TRUE(basesAfter.contains("415")) << basesAfter.join(",").toStdString();
-    EXPECT_EQ(frame.GetCombo(cmd::kVoltageBase)->currentIndex(), doc->m_nVoltageBase);
+    EXPECT_EQ(frame.GetCombo(cmd::kVoltageBase)->currentIndex(), doc->GetVoltageBase());
 
     ASSERT_EQ(doc->InsertDeviceItem(study_test::MakeBreakerInstance("CB1"), -1), 0);
     EXPECT_EQ(Lines(*frame.GetCombo(cmd::kSelectDevice)), QStringList{"CB1"});
@@ -159,7 +159,7 @@ TEST_F(DocManagerExTest, TheComboBoxesFollowTheActiveStudy)
 TEST_F(DocManagerExTest, ASecondStudyTakesTheBoxesWhenActivated)
 {
     CMainDoc* first = manager.OnFileNew();
-    first->m_nAnalysisType = CMainDoc::kEarthFault;
+    first->SetAnalysisType(CMainDoc::kEarthFault);
     CMainDoc* second = manager.OnFileNew();
     EXPECT_EQ(frame.GetCombo(cmd::kAnalysisType)->currentIndex(), 0);
     ASSERT_NE(second, nullptr);

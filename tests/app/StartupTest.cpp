@@ -309,7 +309,7 @@ TEST_F(StartupTest, StudyCommandsReachTheActiveStudyAndTheirButtonsFollowIt)
     CMainFrame& frame = *start.app->GetMainFrame();
     CMainDoc& study = *start.app->GetDocManager()->GetActiveDocument();
     EXPECT_TRUE(frame.OnCommand(32786)); // Zoom
-    EXPECT_EQ(study.m_nGraphMode, 1);
+    EXPECT_EQ(study.GetGraphMode(), 1);
     auto action = [&frame](int id) { return frame.findChild<QAction*>(QString::number(id)); };
     EXPECT_TRUE(action(32830)->isChecked());
     EXPECT_FALSE(action(32829)->isChecked());
