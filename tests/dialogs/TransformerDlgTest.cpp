@@ -64,6 +64,18 @@ TEST_F(TransformerDialog, LeavingTheRatingRecomputesEveryCurrent)
     EXPECT_EQ(Edit(CTransformerDlg::kThroughFaultId)->text(), "2099.46");
 }
 
+TEST_F(TransformerDialog, EnterInTheRatingStoresTheCurrentsOfTheNewRating)
+{
+    ShowActive();
+    Edit(CTransformerDlg::kRatingId)->setFocus();
+    Edit(CTransformerDlg::kRatingId)->setText("2");
+    QTest::keyClick(Edit(CTransformerDlg::kRatingId), Qt::Key_Return);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_NEAR(dlg.m_dRatedPrimary, 104.97, 0.005);
+    EXPECT_NEAR(dlg.m_dThroughFault, 2099.46, 0.005);
+    EXPECT_NEAR(dlg.m_dEarthFault, 808.08, 0.005);
+}
+
 TEST_F(TransformerDialog, OkSetsTheSecondaryFaultAndKeepsWindingFlags)
 {
     dlg.m_nWinding = 0x40000;
