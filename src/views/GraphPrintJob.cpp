@@ -1,12 +1,12 @@
 #include "views/GraphPrintJob.h"
 
+#include "framework/TextEncoding.h"
 #include "framework/TextFormat.h"
 #include "study/AdjustSettingsMode.h"
 #include "study/DeviceInstance.h"
 #include "study/MainDoc.h"
 #include "views/DiagramPage.h"
 #include "views/GraphPainter.h"
-#include "views/QtText.h"
 #include "views/ReportPage.h"
 
 #include <algorithm>
@@ -35,7 +35,7 @@ PageOrientation CGraphPrintJob::OrientationOf(int page) const
 void CGraphPrintJob::PrintPage(CPrintTarget& target, CDC& dc, int page)
 {
     PrintFooter(dc, page);
-    const std::string title = FileNameText(m_doc.GetTitle());
+    const std::string title = Utf8ToWindows1252(m_doc.GetTitle());
     if (page <= m_nReportPages)
         CReportPage(m_doc, m_pages, title).Print(dc, page);
     else if (page == m_nReportPages + 1)

@@ -18,11 +18,6 @@ std::string FromQString(const QString& text)
     return Utf16ToWindows1252(std::vector<uint16_t>(units, units + text.size()));
 }
 
-std::string FileNameText(std::string_view fileName)
-{
-    return FromQString(QString::fromUtf8(fileName.data(), static_cast<qsizetype>(fileName.size())));
-}
-
 QLabel* NewPlainLabel(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(parent);

@@ -18,9 +18,6 @@ constexpr size_t kLongestShownText = 16384;
 QString ToQString(std::string_view text);
 // Characters the program's code page lacks become '?'.
 std::string FromQString(const QString& text);
-// A file's name as the file system gives it (UTF-8), in the program's text,
-// for drawing among the study's own texts.
-std::string FileNameText(std::string_view fileName);
 
 // Texts from files and paths are shown as they are written: Qt would take one
 // that starts like markup for rich text, and rich text loads the images it
