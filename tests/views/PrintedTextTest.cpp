@@ -105,10 +105,48 @@ std::shared_ptr<CDeviceInstance> RelayWithCharAndTms()
     return device;
 }
 
-// Every text of the report's first page and its footer prints whole and
+// A4's printable area at a resolution, as at 600 dpi, turned for the page.
+DeviceCaps SheetCaps(int dpi, bool landscape)
+{
+    const int across = 4791 * dpi / 600;
+    const int down = 6849 * dpi / 600;
+    return landscape ? DeviceCaps{dpi, dpi, down, across, true} : DeviceCaps{dpi, dpi, across, down, true};
+}
+
+// The texts of one printed page, painted for real on the page's own context.
+std::vector<PrintedText> TextsOfPage(CMainDoc& doc, int dpi, int page, bool landscape)
+{
+    QImage scratch(1, 1, QImage::Format_RGB32);
+    QPainter painter(&scratch);
+    TextCollectingDC measuring(painter, SheetCaps(dpi, false));
+    TextCollectingDC dc(painter, SheetCaps(dpi, landscape));
+    CRecordingPrintTarget target(SheetCaps(dpi, landscape));
+    CGraphPrintJob job(doc, PrintProgramInfo{"Selvane", "1.2.3"});
+    job.Prepare(COleDateTime(2026, 12, 31, 9, 5, 7));
+    job.Begin(measuring);
+    // The diagram's own drawing goes to the target's scaled context; its page
+    // context carries the title band and the footer.
+    target.StartPage(landscape ? PageOrientation::Landscape : PageOrientation::Portrait);
+    job.PrintPage(target, dc, page);
+    painter.end();
+    return dc.texts;
+}
+
+bool Overlap(const CRect& a, const CRect& b)
+{
+    return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+}
+
+bool IsFooter(const PrintedText& t, const DeviceCaps& caps)
+{
+    return t.rect.bottom == caps.vertRes - 1 && (t.flags & DT_BOTTOM);
+}
+
+// Every text of the report, the graph and the diagram pages prints whole and
 // within its own column, whatever the printer's resolution: descenders below
-// a band a line of the font does not fit, a caption wider than its box.
-TEST(PrintedText, ReportTextsAreWholeAtEveryResolution)
+// a band a line of the font does not fit, a caption wider than its box; and
+// nothing the page draws runs into the footer.
+TEST(PrintedText, EveryPagesTextsAreWholeAtEveryResolution)
 {
     CStudyCombos combos;
     CMainDoc doc(&combos);
@@ -117,26 +155,28 @@ TEST(PrintedText, ReportTextsAreWholeAtEveryResolution)
     doc.m_strProjectRef = "Pumping station";
     doc.m_items.Add(RelayWithCharAndTms());
     for (int dpi : {72, 150, 300, 600}) {
-        SCOPED_TRACE(dpi);
-        // A4's printable area, as at 600 dpi.
-        const DeviceCaps caps{dpi, dpi, 4791 * dpi / 600, 6849 * dpi / 600, true};
-        QImage scratch(1, 1, QImage::Format_RGB32);
-        QPainter painter(&scratch);
-        TextCollectingDC dc(painter, caps);
-        CRecordingPrintTarget target(caps);
-        CGraphPrintJob job(doc, PrintProgramInfo{"Selvane", "1.2.3"});
-        job.Prepare(COleDateTime(2026, 12, 31, 9, 5, 7));
-        job.Begin(dc);
-        job.PrintPage(target, dc, 1);
-        painter.end();
-        ASSERT_FALSE(dc.texts.empty());
-        for (const PrintedText& t : dc.texts) {
-            SCOPED_TRACE(t.text);
-            const CRect ink = InkOf(t, caps, t.rect);
-            EXPECT_EQ(ink, InkOf(t, caps, Unbounded(t, caps)));
-            EXPECT_GE(ink.left, std::max(t.rect.left - 1, 0));
-            EXPECT_LE(ink.right, std::min(t.rect.right + 1, caps.horzRes - 1));
-            EXPECT_LT(ink.bottom, caps.vertRes);
+        for (int page : {1, 2, 3}) {
+            SCOPED_TRACE(testing::Message() << dpi << " dpi, page " << page);
+            const bool landscape = page == 2;
+            const DeviceCaps caps = SheetCaps(dpi, landscape);
+            const std::vector<PrintedText> texts = TextsOfPage(doc, dpi, page, landscape);
+            ASSERT_FALSE(texts.empty());
+            std::vector<CRect> footers;
+            std::vector<CRect> others;
+            for (const PrintedText& t : texts) {
+                SCOPED_TRACE(t.text);
+                const CRect ink = InkOf(t, caps, t.rect);
+                EXPECT_EQ(ink, InkOf(t, caps, Unbounded(t, caps)));
+                EXPECT_GE(ink.left, std::max(t.rect.left - 1, 0));
+                EXPECT_LE(ink.right, std::min(t.rect.right + 1, caps.horzRes - 1));
+                EXPECT_LT(ink.bottom, caps.vertRes);
+                (IsFooter(t, caps) ? footers : others).push_back(ink);
+            }
+            EXPECT_EQ(footers.size(), 3u);
+            for (const CRect& footer : footers)
+                for (const CRect& other : others)
+                    EXPECT_FALSE(Overlap(footer, other))
+                        << footer.left << "," << footer.top << " against " << other.left << "," << other.top;
         }
     }
 }
