@@ -52,5 +52,6 @@ bool CNumberField::Refuse(QLineEdit& edit, const std::string& message)
 {
     AfxMessageBox(message, MB_ICONEXCLAMATION);
     edit.setFocus();
+    edit.selectAll();
     return false;
 }

@@ -13,9 +13,10 @@ public:
     static std::string Text(double value);
     // Two decimals, as every current in amperes shows.
     static std::string CurrentText(double amperes);
-    // False, after the message and with the focus on the field, when the text
-    // is not a finite number between minimum and maximum. A magnitude beyond
-    // what a double holds is no number, whatever the range.
+    // False, after the message and with the focus on the field and its text
+    // selected, when the text is not a finite number between minimum and
+    // maximum. A magnitude beyond what a double holds is no number, whatever
+    // the range.
     static bool Read(QLineEdit& edit, double minimum, double maximum, double& value);
     // Read, then the number times storedPerShown into stored; a product too
     // large to hold is refused like a typed number.
