@@ -3,12 +3,16 @@
 // is not one, and the permitted range for one outside it.
 #pragma once
 
+#include <limits>
 #include <string>
 
 class QLineEdit;
 
 class CNumberField {
 public:
+    // The maximum of a field that takes any number from its minimum up.
+    static constexpr double kNoMaximum = std::numeric_limits<double>::max();
+
     // Up to 15 significant digits, as the field shows a double.
     static std::string Text(double value);
     // Two decimals, as every current in amperes shows.
@@ -27,5 +31,6 @@ public:
     static bool CheckResult(QLineEdit& edit, double result, const char* resultName);
 
 private:
+    static std::string RangeMessage(double minimum, double maximum);
     static bool Refuse(QLineEdit& edit, const std::string& message);
 };

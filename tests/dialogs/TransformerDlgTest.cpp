@@ -125,9 +125,8 @@ TEST_F(TransformerDialog, CurrentsOfNothingOrLessAreRefused)
             fresh.OnInitDialog();
             CControlId::Find<QLineEdit>(fresh, id)->setText(typed);
             fresh.OnOK();
-            ASSERT_EQ(caseMessages.Texts().size(), 1u) << id << typed;
-            EXPECT_EQ(caseMessages.Texts()[0].rfind("Please enter a number between 0.01 and ", 0), 0u)
-                << caseMessages.Texts()[0];
+            EXPECT_EQ(caseMessages.Texts(), std::vector<std::string>{"Please enter a number of at least 0.01."})
+                << id << typed;
             EXPECT_NE(fresh.result(), QDialog::Accepted);
         }
     }
