@@ -1,7 +1,7 @@
 // Reading and writing back a hive file grows with its size alone, whatever
-// its shape: one key line of many parts, one key of many values, many keys.
-// Each benchmark runs at sizes ten times apart and reports the fitted
-// complexity, which should be O(N).
+// its shape: one key line of many parts, one key of many values, many keys;
+// so does deleting every value of a key. Each benchmark runs at sizes ten
+// times apart and reports the fitted complexity, which should be O(N).
 #include "settings/SettingsText.h"
 
 #include <benchmark/benchmark.h>
@@ -18,9 +18,11 @@ std::string DeepKeyLine(int parts)
     return text + "]\n\"v\"=\"x\"\n";
 }
 
+constexpr const char* kSettingsKey = "SOFTWARE\\Zelmar\\Selvane\\Settings";
+
 std::string ManyValues(int values)
 {
-    std::string text = "[SOFTWARE\\Zelmar\\Selvane\\Settings]\n";
+    std::string text = "[" + std::string(kSettingsKey) + "]\n";
     for (int value = 0; value < values; ++value)
         text += "\"Value" + std::to_string(value) + "\"=dword:0000000" + std::to_string(value % 10) + "\n";
     return text;
@@ -50,8 +52,24 @@ void ReadAndWriteBack(benchmark::State& state)
     state.SetComplexityN(static_cast<int64_t>(text.size()));
 }
 
+void DeleteEveryValue(benchmark::State& state)
+{
+    const int values = static_cast<int>(state.range(0));
+    CSettingsHive full;
+    std::string error;
+    if (!CSettingsText::Parse(ManyValues(values), full, error))
+        state.SkipWithError(error.c_str());
+    for (auto _ : state) {
+        CSettingsHive hive = full;
+        for (int value = 0; value < values; ++value)
+            benchmark::DoNotOptimize(hive.DeleteValue(kSettingsKey, "Value" + std::to_string(value)));
+    }
+    state.SetComplexityN(values);
+}
+
 } // namespace
 
+BENCHMARK(DeleteEveryValue)->RangeMultiplier(10)->Range(100, 10000)->Complexity(benchmark::oN);
 BENCHMARK(ReadAndWriteBack<DeepKeyLine>)->Name("DeepKeyLine")->RangeMultiplier(10)->Range(100, 10000)->Complexity(benchmark::oN);
 BENCHMARK(ReadAndWriteBack<ManyValues>)->Name("ManyValues")->RangeMultiplier(10)->Range(100, 10000)->Complexity(benchmark::oN);
 BENCHMARK(ReadAndWriteBack<ManyKeys>)->Name("ManyKeys")->RangeMultiplier(10)->Range(100, 10000)->Complexity(benchmark::oN);

@@ -15,9 +15,6 @@
 
 namespace {
 
-constexpr int kChildWidth = 760;
-constexpr int kChildHeight = 560;
-
 bool IsSamePath(const std::string& a, const std::string& b)
 {
     std::error_code error;
@@ -93,6 +90,7 @@ CMainDoc* CDocManagerEx::OpenDocumentFile(const std::string& path)
     auto doc = std::make_unique<CMainDoc>();
     if (!doc->OnOpenDocument(path))
         return nullptr;
+    doc->HideMarginUnlessGradable();
     doc->SetPathName(path);
     doc->SetModifiedFlag(false);
     AddToRecentFiles(path);
@@ -227,7 +225,7 @@ CMainDoc* CDocManagerEx::AddChild(std::unique_ptr<CMainDoc> doc)
     CMainDoc* added = doc.get();
     auto* child = new CStudyChild(std::move(doc), m_frame);
     m_frame.GetMdiClient().addSubWindow(child);
-    child->resize(kChildWidth, kChildHeight);
+    child->resize(child->sizeHint());
     child->GetStudyFrame().ActivateFrame();
     // The keyboard starts in the graph, from where Tab reaches the settings,
     // however the study was opened; a window not yet shown takes it when it is.

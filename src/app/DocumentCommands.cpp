@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int kGraphModes = 4;
-constexpr int kEarthFaultOffsetX = -2;
 constexpr int kDataContent = 0;
 constexpr int kInformationContent = 1;
 
@@ -108,7 +106,7 @@ bool CDocumentCommands::OnCommand(int id)
     return true;
 }
 
-std::optional<CCommandState> CDocumentCommands::GetCommandState(CMainDoc& doc, int id)
+std::optional<CCommandState> CDocumentCommands::GetCommandState(const CMainDoc& doc, int id)
 {
     switch (id) {
     case cmd::kSource:
@@ -127,12 +125,12 @@ std::optional<CCommandState> CDocumentCommands::GetCommandState(CMainDoc& doc, i
     case cmd::kDisplayDeviceData: return Checked(ShowsInformation(doc, kDataContent));
     case cmd::kGrid: return Checked(doc.m_bGrid != 0);
     case cmd::kNormalGraph:
-    case cmd::kNormalGraphMenu: return Checked(doc.m_nGraphMode == 0);
+    case cmd::kNormalGraphMenu: return Checked(doc.GetGraphMode() == 0);
     case cmd::kExpandGraph:
-    case cmd::kExpandGraphToFit: return Checked(doc.m_nGraphMode == 1);
-    case cmd::kZoomBy1_5: return Checked(doc.m_nGraphMode == 2);
-    case cmd::kZoomBy3: return Checked(doc.m_nGraphMode == 3);
-    case cmd::kGradingMargin: return CCommandState{CGradingMarginCommand::UpdateEnabled(doc), doc.m_bMarginShown != 0};
+    case cmd::kExpandGraphToFit: return Checked(doc.GetGraphMode() == 1);
+    case cmd::kZoomBy1_5: return Checked(doc.GetGraphMode() == 2);
+    case cmd::kZoomBy3: return Checked(doc.GetGraphMode() == 3);
+    case cmd::kGradingMargin: return CCommandState{CGradingMarginCommand::UpdateEnabled(doc), doc.IsMarginShown()};
     case cmd::kUnlockStudy: return Enabled(doc.m_bLocked != 0);
     case cmd::kNominalCurves: return Checked(!doc.m_bToleranceBands);
     case cmd::kToleranceBands: return Checked(doc.m_bToleranceBands != 0);
@@ -175,7 +173,7 @@ void CDocumentCommands::OnAddDevice()
 
 void CDocumentCommands::OnZoom()
 {
-    m_doc.m_nGraphMode = (m_doc.m_nGraphMode + 1) % kGraphModes;
+    m_doc.SetGraphMode(m_doc.GetNextGraphMode());
     Update();
 }
 
@@ -216,11 +214,8 @@ void CDocumentCommands::OnSelectDeviceChange()
 void CDocumentCommands::OnBaseChange()
 {
     const int line = m_doc.GetCombos().voltageBase.GetCurSel();
-    if (line == CComboModel::kNone || line == m_doc.m_nVoltageBase)
-        return;
-    m_doc.m_nVoltageBase = line;
-    m_doc.m_bMarginShown = 0;
-    Update();
+    if (line != CComboModel::kNone)
+        m_doc.SetVoltageBase(line);
 }
 
 void CDocumentCommands::OnAnalysisTypeChange()
@@ -228,21 +223,13 @@ void CDocumentCommands::OnAnalysisTypeChange()
     const CComboModel& types = m_doc.GetCombos().analysisType;
     if (types.GetCurSel() == CComboModel::kNone)
         return;
-    const auto type = static_cast<int32_t>(types.GetItemData(types.GetCurSel()));
-    if (type == m_doc.m_nAnalysisType)
-        return;
-    m_doc.m_nAnalysisType = type;
-    m_doc.m_nGraphMode = 0;
-    m_doc.m_nOffsetX = type == CMainDoc::kEarthFault ? kEarthFaultOffsetX : 0;
-    m_doc.m_nOffsetY = 0;
-    m_doc.m_bMarginShown = 0;
-    Update();
+    m_doc.SetAnalysisType(static_cast<int32_t>(types.GetItemData(types.GetCurSel())));
 }
 
 void CDocumentCommands::SetGraphMode(int mode, bool updateOnlyOnChange)
 {
-    const bool changed = m_doc.m_nGraphMode != mode;
-    m_doc.m_nGraphMode = mode;
+    const bool changed = m_doc.GetGraphMode() != mode;
+    m_doc.SetGraphMode(mode);
     if (changed || !updateOnlyOnChange)
         Update();
 }

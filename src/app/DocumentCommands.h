@@ -1,7 +1,6 @@
 // The commands of the active study: view settings, the study-level dialogs,
 // adding and deleting devices, and the choices made in the tool bar's three
-// combo boxes. The enabling rules read the study only (the grading margin's
-// also hides a margin that can no longer be shown).
+// combo boxes. The enabling rules only read the study.
 #pragma once
 
 #include "app/CommandState.h"
@@ -35,7 +34,7 @@ public:
     // False for a command that is not the study's.
     bool OnCommand(int id);
     // None for a command that is not the study's.
-    static std::optional<CCommandState> GetCommandState(CMainDoc& doc, int id);
+    static std::optional<CCommandState> GetCommandState(const CMainDoc& doc, int id);
 
     // The user chose a line of a combo box; the box's model already holds it.
     void OnSelectDeviceChange();

@@ -109,7 +109,12 @@ void CFrameMenus::UpdateStudyWindows()
     const QList<QMdiSubWindow*> windows = m_area.subWindowList();
     for (qsizetype i = 0; i < windows.size(); ++i) {
         QMdiSubWindow* window = windows[i];
-        auto* entry = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(window->windowTitle()), menu);
+        const QString number = QStringLiteral("&%1 ").arg(i + 1);
+        auto* entry = new QAction(number + window->windowTitle(), menu);
+        // A study saved under a new name keeps its place in the list.
+        connect(window, &QWidget::windowTitleChanged, entry, [entry, number](const QString& title) {
+            entry->setText(number + title);
+        });
         entry->setObjectName(QString::number(cmd::kFirstStudyWindow + static_cast<int>(i)));
         entry->setCheckable(true);
         entry->setChecked(window == m_area.activeSubWindow());

@@ -107,23 +107,12 @@ void CGraphEditCommands::OnPlotRightClick(double current)
     CGradingMarginDlg dlg(current, m_parent);
     if (RunModalDialog(dlg) != QDialog::Accepted)
         return;
-    m_doc.m_dMarginCurrent = dlg.m_dCurrent;
-    m_doc.UpdateAllViews(nullptr);
+    m_doc.MoveMarginTo(dlg.m_dCurrent);
 }
 
 bool CGraphEditCommands::IsItem(int n) const
 {
     return n >= 0 && static_cast<size_t>(n) < m_doc.m_items.GetSize();
-}
-
-void CGraphEditCommands::Finish(const std::string* selectName)
-{
-    if (selectName)
-        m_doc.FillDeviceCombo(*selectName);
-    else
-        m_doc.FillDeviceCombo();
-    m_doc.m_bMarginShown = 0;
-    m_doc.UpdateAllViews(nullptr);
 }
 
 void CGraphEditCommands::OnAddDevice(int n)
@@ -134,7 +123,7 @@ void CGraphEditCommands::OnAddDevice(int n)
     dlg.m_nMode = CDeviceSelectionDlg::kModeAdd;
     dlg.m_nIndex = n;
     dlg.DoModal();
-    Finish();
+    m_doc.ChainChanged();
 }
 
 void CGraphEditCommands::OnAddTransformer(int n)
@@ -150,7 +139,7 @@ void CGraphEditCommands::OnAddTransformer(int n)
     if (!CItemEditor::EditTransformer(m_doc, *transformer, m_parent))
         return;
     m_doc.InsertTransformerItem(transformer, n);
-    Finish();
+    m_doc.ChainChanged();
 }
 
 void CGraphEditCommands::OnDelete(int n)
@@ -187,7 +176,7 @@ void CGraphEditCommands::OnModify(int n)
         CItemEditor::EditDevice(m_doc, *device, m_parent);
     else if (auto* motor = dynamic_cast<CMotorInstance*>(item))
         CItemEditor::EditMotor(m_doc, *motor, m_doc.GetSupplyVoltage(n + 1), m_parent);
-    Finish(selected ? &selected->m_strReference : nullptr);
+    m_doc.ChainChanged(selected ? std::optional<std::string>(selected->m_strReference) : std::nullopt);
 }
 
 void CGraphEditCommands::OnRename(int n)
@@ -205,7 +194,7 @@ void CGraphEditCommands::OnRename(int n)
         return;
     *renaming->reference = dlg.m_strReference;
     const bool isDevice = dynamic_cast<CDeviceInstance*>(item) != nullptr;
-    Finish(isDevice ? &dlg.m_strReference : nullptr);
+    m_doc.ChainChanged(isDevice ? std::optional<std::string>(dlg.m_strReference) : std::nullopt);
 }
 
 void CGraphEditCommands::OnReplace(int n)
@@ -227,7 +216,7 @@ void CGraphEditCommands::ReplaceDevice(int n)
     dlg.m_nIndex = n;
     dlg.DoModal();
     RestoreFaultCurrents(m_doc, n, currents);
-    Finish();
+    m_doc.ChainChanged();
 }
 
 // The supply is always the first item.
@@ -243,7 +232,7 @@ void CGraphEditCommands::ReplaceSupply(int n)
         return;
     m_doc.m_items.RemoveAt(static_cast<size_t>(n));
     m_doc.m_items.InsertAt(0, std::move(replacement));
-    Finish();
+    m_doc.ChainChanged();
 }
 
 void CGraphEditCommands::OnAddGenericBreaker(int n)
@@ -261,7 +250,7 @@ void CGraphEditCommands::OnAddGenericBreaker(int n)
         relay->m_Devices.InsertAt(0, CDevice::CreateGenericBreaker(dlg.GetGenericBreaker(),
                                                                    COleDateTime::GetCurrentTime()));
     }
-    Finish();
+    m_doc.ChainChanged();
 }
 
 void CGraphEditCommands::OnAddMotor(int n)
@@ -289,7 +278,7 @@ void CGraphEditCommands::OnDefaultSettings(int n)
         AfxMessageBox(error.GetErrorMessage(), MB_OK | MB_ICONSTOP);
     }
     RestoreFaultCurrents(m_doc, n, currents);
-    Finish();
+    m_doc.ChainChanged();
 }
 
 void CGraphEditCommands::OnLastSavedSettings(int n)
@@ -312,5 +301,5 @@ void CGraphEditCommands::OnLastSavedSettings(int n)
         m_doc.m_nSelected = n;
         m_doc.UpdateAllViews(nullptr);
     }
-    Finish();
+    m_doc.ChainChanged();
 }

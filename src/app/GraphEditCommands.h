@@ -34,8 +34,6 @@ private:
     bool IsItem(int n) const;
     void ReplaceDevice(int n);
     void ReplaceSupply(int n);
-    // Refills the device list, hides the margin and updates the views.
-    void Finish(const std::string* selectName = nullptr);
 
     CMainDoc& m_doc;
     std::string m_strLibraryFolder;

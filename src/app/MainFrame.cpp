@@ -324,7 +324,17 @@ void CMainFrame::UpdateFrameTitle()
 {
     const QMdiSubWindow* active = m_mdiClient->activeSubWindow();
     const QString title = QStringLiteral("SELVANE");
-    setWindowTitle(active ? title + QStringLiteral(" - ") + active->windowTitle() : title);
+    m_frameTitle = active ? title + QStringLiteral(" - ") + active->windowTitle() : title;
+    setWindowTitle(m_frameTitle);
+}
+
+// Qt appends a maximised study window's title to the frame's as " - [title]";
+// the frame's title names the study already, so it is put back.
+void CMainFrame::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowTitleChange && !m_frameTitle.isEmpty() && windowTitle() != m_frameTitle)
+        setWindowTitle(m_frameTitle);
 }
 
 void CMainFrame::CloseFrame()

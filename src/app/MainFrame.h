@@ -77,6 +77,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -100,6 +101,7 @@ private:
     std::vector<QAction*> m_recentFiles;
     QLabel* m_cursorReadoutPane = nullptr;
     std::string m_strCursorReadout;
+    QString m_frameTitle;
     QComboBox* m_deviceCombo = nullptr;
     QComboBox* m_analysisTypeCombo = nullptr;
     QComboBox* m_baseCombo = nullptr;

@@ -17,8 +17,9 @@
 #include "study/DravelinkImport.h"
 #include "support/MailAttachmentFolders.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <QThread>
 #include <QTimer>
 
@@ -149,6 +150,8 @@ void CSelvaneApp::TakeSwitches(const CCommandLineInfo& commandLine)
 void CSelvaneApp::CreateMainFrame(const CStartupServices& services, CSettingsStore& settings)
 {
     m_appCommands = services.appCommands;
+    // Every window of the program, the study windows and About included, shows the program's icon.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/128.svg")));
     m_mainFrame = std::make_unique<CMainFrame>(g_bAdjustSettingsMode);
     m_docManager = std::make_unique<CDocManagerEx>(*m_mainFrame, &settings);
     m_dwMainThreadId = static_cast<uint32_t>(std::hash<std::thread::id>{}(std::this_thread::get_id()));

@@ -10,7 +10,15 @@
 #include "views/GraphContextMenu.h"
 #include "views/GraphView.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QMdiArea>
+
+namespace {
+
+constexpr QSize kOpenedSize(760, 560);
+
+} // namespace
 
 CStudyChild::CStudyChild(std::unique_ptr<CMainDoc> doc, CMainFrame& frame)
     : m_doc(std::move(doc)), m_frame(frame),
@@ -52,6 +60,11 @@ CGraphView& CStudyChild::GetGraphView() const
     return *m_studyFrame->GetGraphView();
 }
 
+QSize CStudyChild::sizeHint() const
+{
+    return kOpenedSize;
+}
+
 void CStudyChild::OnUpdate(CDocument&, View*, intptr_t, CObject*)
 {
     ShowTitle();
@@ -72,6 +85,24 @@ void CStudyChild::closeEvent(QCloseEvent* event)
         return;
     }
     QMdiSubWindow::closeEvent(event);
+}
+
+// Qt hides a maximised window while it restores it (cascading, the restore
+// button), and the keyboard then moves on into another study; it comes back
+// to where it was when the window shows again as the active one.
+void CStudyChild::hideEvent(QHideEvent* event)
+{
+    QMdiSubWindow::hideEvent(event);
+    QWidget* focus = QApplication::focusWidget();
+    m_focusWhileHidden = focus && isAncestorOf(focus) ? focus : nullptr;
+}
+
+void CStudyChild::showEvent(QShowEvent* event)
+{
+    QMdiSubWindow::showEvent(event);
+    if (m_focusWhileHidden && mdiArea() && mdiArea()->activeSubWindow() == this)
+        m_focusWhileHidden->setFocus(Qt::OtherFocusReason);
+    m_focusWhileHidden = nullptr;
 }
 
 void CStudyChild::ShowTitle()

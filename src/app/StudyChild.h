@@ -6,6 +6,7 @@
 #include "framework/Document.h"
 
 #include <QMdiSubWindow>
+#include <QPointer>
 
 #include <memory>
 
@@ -22,6 +23,9 @@ public:
     CMainDoc& GetDocument() const { return *m_doc; }
     C3WaySplitterFrame& GetStudyFrame() const { return *m_studyFrame; }
     CGraphView& GetGraphView() const;
+    // The size a study window opens with and takes again when the studies are
+    // cascaded: big enough for the graph, the device data and the settings.
+    QSize sizeHint() const override;
 
     void OnUpdate(CDocument& document, View* sender, intptr_t hint, CObject* hintObject) override;
     // Closes without asking about changes.
@@ -29,6 +33,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void ShowTitle();
@@ -39,4 +45,5 @@ private:
     CMainFrame& m_frame;
     C3WaySplitterFrame* m_studyFrame;
     bool m_bDiscarding = false;
+    QPointer<QWidget> m_focusWhileHidden;
 };

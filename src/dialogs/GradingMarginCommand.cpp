@@ -7,27 +7,23 @@
 
 void CGradingMarginCommand::Run(CMainDoc& doc)
 {
-    if (doc.m_bMarginShown) {
-        doc.m_bMarginShown = 0;
-    } else {
-        CGradingParametersDlg dlg(&doc, doc.m_dMaxTripTime);
-        if (RunModalDialog(dlg) == QDialog::Accepted) {
-            doc.m_dMaxTripTime = dlg.m_dMaxTripTime;
-            doc.m_nFaultType = dlg.m_nFaultType;
-            doc.m_dMarginCurrent = 0.0;
-            CGradingMargin(doc).FindMinimumMargin(doc.m_dMarginCurrent);
-            doc.m_bMarginShown = 1;
-        } else {
-            doc.m_bMarginShown = 0;
-        }
+    if (doc.IsMarginShown()) {
+        doc.HideMargin();
+        return;
     }
-    doc.UpdateAllViews(nullptr);
+    CGradingParametersDlg dlg(&doc, doc.m_dMaxTripTime);
+    if (RunModalDialog(dlg) != QDialog::Accepted) {
+        doc.HideMargin();
+        return;
+    }
+    doc.m_dMaxTripTime = dlg.m_dMaxTripTime;
+    doc.m_nFaultType = dlg.m_nFaultType;
+    double smallest = 0.0;
+    CGradingMargin(doc).FindMinimumMargin(smallest);
+    doc.ShowMarginAt(smallest);
 }
 
-bool CGradingMarginCommand::UpdateEnabled(CMainDoc& doc)
+bool CGradingMarginCommand::UpdateEnabled(const CMainDoc& doc)
 {
-    if (doc.CountGradingDevices() >= 2)
-        return true;
-    doc.m_bMarginShown = 0;
-    return false;
+    return doc.CountGradingDevices() >= 2;
 }

@@ -8,6 +8,6 @@ class CMainDoc;
 class CGradingMarginCommand {
 public:
     static void Run(CMainDoc& doc);
-    // Enabled from two gradable devices on; with fewer the margin is hidden.
-    static bool UpdateEnabled(CMainDoc& doc);
+    // Enabled from two gradable devices on.
+    static bool UpdateEnabled(const CMainDoc& doc);
 };

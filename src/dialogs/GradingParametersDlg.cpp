@@ -56,7 +56,7 @@ CGradingParametersDlg::CGradingParametersDlg(CMainDoc* doc, double maxTripTime, 
 void CGradingParametersDlg::FillDevices()
 {
     m_lbDevices->clear();
-    bool earthFault = m_pDoc->m_nAnalysisType == CMainDoc::kEarthFault;
+    bool earthFault = m_pDoc->GetAnalysisType() == CMainDoc::kEarthFault;
     for (size_t i = 0; i < m_pDoc->m_items.GetSize(); ++i) {
         auto device = std::dynamic_pointer_cast<CDeviceInstance>(m_pDoc->m_items.GetAt(i));
         if (!device)
@@ -78,7 +78,7 @@ bool CGradingParametersDlg::OnInitDialog()
     {
         QSignalBlocker quiet(m_lbDevices);
         FillDevices();
-        CheckAlone(m_pDoc->m_nAnalysisType == CMainDoc::kEarthFault ? m_btnPhEarth : m_btn3ph);
+        CheckAlone(m_pDoc->GetAnalysisType() == CMainDoc::kEarthFault ? m_btnPhEarth : m_btn3ph);
         if (m_lbDevices->count() == 2) {
             m_lbDevices->item(0)->setSelected(true);
             m_lbDevices->item(1)->setSelected(true);
@@ -112,7 +112,7 @@ void CGradingParametersDlg::OnSelchangeDevices()
     }
     int code = 0;
     int transformers = CGradingMargin(*m_pDoc, {}).FindTransformerBetween(ItemIndexAt(rows[0]), ItemIndexAt(rows[1]), code);
-    bool earthFault = m_pDoc->m_nAnalysisType == CMainDoc::kEarthFault;
+    bool earthFault = m_pDoc->GetAnalysisType() == CMainDoc::kEarthFault;
     if (transformers >= 2) {
         CheckAlone(earthFault ? m_btnPhEarth : m_btn3ph);
         for (QRadioButton* button : {m_btn3ph, m_btnPhPh, m_btnPhEarth})
@@ -149,7 +149,7 @@ void CGradingParametersDlg::OnOK()
         AfxMessageBox("Cannot Grade across 2 or more Transformers");
         return;
     }
-    if (m_pDoc->m_nAnalysisType == CMainDoc::kEarthFault && code == CTransformerInstance::kStarDelta) {
+    if (m_pDoc->GetAnalysisType() == CMainDoc::kEarthFault && code == CTransformerInstance::kStarDelta) {
         AfxMessageBox("No Earth Fault Grading Possible across Star-Delta Transformer");
         return;
     }

@@ -6,7 +6,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <climits>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
@@ -18,6 +20,16 @@ namespace {
 
 constexpr std::string_view kTemporaryMark = ".~";
 constexpr size_t kRandomCharacters = 6;
+constexpr size_t kLongestProcessId = 10;
+// Room for the mark, a process id, a dot and the random characters.
+constexpr size_t kLongestStem = NAME_MAX - kTemporaryMark.size() - kLongestProcessId - 1 - kRandomCharacters;
+
+// The part of the target's name that starts its temporary files' names: the
+// whole name unless that would make them longer than a name may be.
+std::string_view TemporaryStem(std::string_view targetName)
+{
+    return targetName.substr(0, kLongestStem);
+}
 
 bool IsAsciiDigit(char c)
 {
@@ -33,12 +45,13 @@ bool IsAsciiAlphanumeric(char c)
 // the target, else 0.
 long long TemporaryWriter(std::string_view name, std::string_view targetName)
 {
+    targetName = TemporaryStem(targetName);
     if (!name.starts_with(targetName) || !name.substr(targetName.size()).starts_with(kTemporaryMark))
         return 0;
     std::string_view rest = name.substr(targetName.size() + kTemporaryMark.size());
     const size_t dot = rest.find('.');
     const std::string_view digits = rest.substr(0, dot);
-    if (dot == std::string_view::npos || digits.empty() || digits.size() > 10 || digits.front() == '0' ||
+    if (dot == std::string_view::npos || digits.empty() || digits.size() > kLongestProcessId || digits.front() == '0' ||
         !std::all_of(digits.begin(), digits.end(), IsAsciiDigit))
         return 0;
     const std::string_view random = rest.substr(dot + 1);
@@ -47,10 +60,25 @@ long long TemporaryWriter(std::string_view name, std::string_view targetName)
     return std::stoll(std::string(digits));
 }
 
-bool IsPlainFileOfThisUser(const std::filesystem::path& path)
+// A writer holds its temporary file locked while it writes, so a lock that
+// cannot be taken means a writer still runs, wherever it runs. A folder whose
+// file system keeps no locks leaves the process id to tell.
+bool IsLockedByAWriter(int fd)
 {
+    return ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+}
+
+// Opened without following a link or waiting on a pipe; only a plain file of
+// this user that no writer holds goes.
+void RemoveIfAbandoned(const std::filesystem::path& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return;
     struct stat info {};
-    return ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::getuid();
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::getuid() && !IsLockedByAWriter(fd))
+        ::unlink(path.c_str());
+    ::close(fd);
 }
 
 } // namespace
@@ -66,6 +94,7 @@ bool CMirrorFile::Open(const std::string& fileName, unsigned openFlags, CFileExc
     if (!(openFlags & modeCreate))
         return CFile::Open(fileName, openFlags, error);
 
+    RemoveStaleTemporaries(fileName);
     std::string pattern = TemporaryPattern(fileName, ::getpid());
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
@@ -86,6 +115,7 @@ bool CMirrorFile::Open(const std::string& fileName, unsigned openFlags, CFileExc
         mode &= ~mask;
     }
     ::fchmod(fd, mode);
+    ::flock(fd, LOCK_EX | LOCK_NB);  // a new file of our own: nobody else can hold it
     m_fd = fd;
     m_fileName = fileName;
     m_targetName = fileName;
@@ -112,7 +142,6 @@ void CMirrorFile::Close()
         CFileException::ThrowOsError(osError, m_targetName);
     }
     m_tempName.clear();
-    RemoveStaleTemporaries(m_targetName);
 }
 
 void CMirrorFile::Abort()
@@ -126,8 +155,9 @@ void CMirrorFile::Abort()
 
 std::string CMirrorFile::TemporaryPattern(const std::string& fileName, long long processId)
 {
-    return fileName + std::string(kTemporaryMark) + std::to_string(processId) + "." +
-           std::string(kRandomCharacters, 'X');
+    const size_t nameStart = fileName.rfind('/') + 1;  // 0 when there is no folder
+    return fileName.substr(0, nameStart) + std::string(TemporaryStem(std::string_view(fileName).substr(nameStart))) +
+           std::string(kTemporaryMark) + std::to_string(processId) + "." + std::string(kRandomCharacters, 'X');
 }
 
 void CMirrorFile::RemoveStaleTemporaries(const std::string& fileName)
@@ -139,7 +169,7 @@ void CMirrorFile::RemoveStaleTemporaries(const std::string& fileName)
     for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
         const std::filesystem::path& path = entries->path();
         const long long writer = TemporaryWriter(path.filename().string(), targetName);
-        if (writer != 0 && !IsProcessRunning(writer) && IsPlainFileOfThisUser(path))
-            ::unlink(path.c_str());
+        if (writer != 0 && !IsProcessRunning(writer))
+            RemoveIfAbandoned(path);
     }
 }

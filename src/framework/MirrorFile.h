@@ -2,9 +2,10 @@
 // replaces the target only once it is whole on disk. A failure at any point
 // leaves the previous file as it was.
 //
-// The temporary file is named "<target>.~<process id>.XXXXXX". A save that
-// was killed leaves its temporary file behind; the next save of the same
-// target removes those whose writer no longer runs.
+// The temporary file is named "<target>.~<process id>.XXXXXX" and stays
+// locked while its writer writes. A save that was killed leaves its
+// temporary file behind; the next save of the same target removes those
+// whose writer no longer runs before it writes its own.
 #pragma once
 
 #include "framework/File.h"

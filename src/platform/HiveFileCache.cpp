@@ -2,37 +2,21 @@
 
 #include "framework/File.h"
 #include "framework/FileException.h"
+#include "framework/FileStamp.h"
 
 #include "platform/SettingsStore.h"
 #include "settings/SettingsText.h"
 
 #include <cerrno>
-#include <ctime>
 #include <mutex>
 #include <sys/stat.h>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 
-// Longer than the coarsest modification-time granularity of the file
-// systems a settings folder may lie on.
-constexpr time_t kSettledSeconds = 2;
-
-struct FileStamp {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    timespec modified{};
-
-    bool operator==(const FileStamp& other) const
-    {
-        return device == other.device && inode == other.inode && size == other.size &&
-               modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
-    }
-};
-
 struct CachedHive {
-    FileStamp stamp;
+    CFileStamp stamp;
     CHiveFileCache::Result result;
 };
 
@@ -50,9 +34,15 @@ bool ReadAll(CFile& file, std::string& text)
     return true;
 }
 
-bool IsSettled(const FileStamp& stamp)
+std::time_t SystemTime()
 {
-    return stamp.modified.tv_sec + kSettledSeconds < std::time(nullptr);
+    return std::time(nullptr);
+}
+
+CHiveFileCache::Clock& CurrentClock()
+{
+    static CHiveFileCache::Clock clock = SystemTime;
+    return clock;
 }
 
 CHiveFileCache::Result Parsed(const std::string& text)
@@ -78,6 +68,11 @@ std::unordered_map<std::string, CachedHive>& Cache()
 
 } // namespace
 
+CHiveFileCache::Clock CHiveFileCache::SetClock(Clock clock)
+{
+    return std::exchange(CurrentClock(), clock);
+}
+
 CHiveFileCache::Result CHiveFileCache::Load(const std::string& fileName)
 {
     CFile file;
@@ -90,7 +85,7 @@ CHiveFileCache::Result CHiveFileCache::Load(const std::string& fileName)
     struct stat info {};
     if (!file.GetStatus(info))
         return {CSettingsStore::kAccessDenied, nullptr};
-    const FileStamp stamp{info.st_dev, info.st_ino, info.st_size, info.st_mtim};
+    const CFileStamp stamp = CFileStamp::Of(info);
     {
         const std::lock_guard lock(CacheMutex());
         const auto cached = Cache().find(fileName);
@@ -102,7 +97,7 @@ CHiveFileCache::Result CHiveFileCache::Load(const std::string& fileName)
         return {CSettingsStore::kAccessDenied, nullptr};
     Result result = Parsed(text);
     const std::lock_guard lock(CacheMutex());
-    if (IsSettled(stamp))
+    if (stamp.IsSettled(CurrentClock()()))
         Cache()[fileName] = {stamp, result};
     else
         Cache().erase(fileName);

@@ -42,7 +42,7 @@ const CSettingValue* CSettingsHive::FindValue(std::string_view path, std::string
         return nullptr;
     const Node& node = m_nodes[*key];
     const auto found = node.valueIndex.find(ToLowerAscii(name));
-    return found == node.valueIndex.end() ? nullptr : &node.values[found->second].value;
+    return found == node.valueIndex.end() ? nullptr : &node.values[found->second]->value;
 }
 
 CSettingsHive::KeyId CSettingsHive::CreateKey(std::string_view path)
@@ -72,9 +72,9 @@ void CSettingsHive::SetValue(KeyId key, std::string_view name, CSettingValue val
     Node& node = m_nodes[key];
     const auto [found, added] = node.valueIndex.try_emplace(ToLowerAscii(name), node.values.size());
     if (added)
-        node.values.push_back({std::string(name), std::move(value)});
+        node.values.push_back(NamedValue{std::string(name), std::move(value)});
     else
-        node.values[found->second].value = std::move(value);
+        node.values[found->second]->value = std::move(value);
 }
 
 bool CSettingsHive::DeleteValue(std::string_view path, std::string_view name)
@@ -86,8 +86,8 @@ bool CSettingsHive::DeleteValue(std::string_view path, std::string_view name)
     const auto found = node.valueIndex.find(ToLowerAscii(name));
     if (found == node.valueIndex.end())
         return false;
-    node.values.erase(node.values.begin() + static_cast<std::ptrdiff_t>(found->second));
-    RebuildValueIndex(node);
+    node.values[found->second].reset();
+    node.valueIndex.erase(found);
     return true;
 }
 
@@ -96,8 +96,8 @@ std::vector<CSettingsHive::Key> CSettingsHive::GetNamedKeys() const
     std::vector<Key> keys;
     for (KeyId id = kRoot; id < m_nodes.size(); ++id) {
         const Node& node = m_nodes[id];
-        if (!node.values.empty() || (id != kRoot && node.children.empty()))
-            keys.push_back({PathOf(id), node.values});
+        if (!node.valueIndex.empty() || (id != kRoot && node.children.empty()))
+            keys.push_back({PathOf(id), ValuesOf(node)});
     }
     return keys;
 }
@@ -129,9 +129,12 @@ std::string CSettingsHive::PathOf(KeyId key) const
     return path;
 }
 
-void CSettingsHive::RebuildValueIndex(Node& node)
+std::vector<CSettingsHive::NamedValue> CSettingsHive::ValuesOf(const Node& node)
 {
-    node.valueIndex.clear();
-    for (size_t i = 0; i < node.values.size(); ++i)
-        node.valueIndex.emplace(ToLowerAscii(node.values[i].name), i);
+    std::vector<NamedValue> values;
+    values.reserve(node.valueIndex.size());
+    for (const std::optional<NamedValue>& value : node.values)
+        if (value)
+            values.push_back(*value);
+    return values;
 }

@@ -55,13 +55,15 @@ private:
         std::string name;
         KeyId parent = 0;
         std::unordered_map<std::string, KeyId> children;  // by lower-cased name
-        std::vector<NamedValue> values;
+        // In the order they were made; a deleted value leaves an empty place,
+        // so deleting costs the same however many values the key holds.
+        std::vector<std::optional<NamedValue>> values;
         std::unordered_map<std::string, size_t> valueIndex;  // lower-cased name to position in values
     };
 
     std::optional<KeyId> FindKey(std::string_view path) const;
     std::string PathOf(KeyId key) const;
-    void RebuildValueIndex(Node& node);
+    static std::vector<NamedValue> ValuesOf(const Node& node);
 
     std::vector<Node> m_nodes;
 };

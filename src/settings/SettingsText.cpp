@@ -4,6 +4,7 @@
 #include "framework/TextFormat.h"
 
 #include <optional>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -233,7 +234,8 @@ bool CSettingsText::Parse(std::string_view text, CSettingsHive& hive, std::strin
     CSettingsHive parsed;
     std::optional<CSettingsHive::KeyId> currentKey;
     size_t lineNumber = 0;
-    size_t start = 0;
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    size_t start = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
     while (start < text.size()) {
         size_t end = text.find('\n', start);
         if (end == std::string_view::npos)

@@ -6,12 +6,12 @@
 //   "PatchName"="SERVICEPACK 1"
 //   @="the key's default value"
 //
-// Blank lines and lines starting with ';' or '#' are ignored. Inside quotes
-// '\\', '"' and every control byte are escaped (\\ \" \n \r \t \xHH); in a
-// key line '%', '[', ']' and control bytes are written %HH. No name or value
-// can therefore end its quotes, start a line or open a key of its own: what
-// was written reads back as the same data. Bytes above 0x7F are kept as they
-// are.
+// A byte order mark at the start, blank lines and lines starting with ';' or
+// '#' are ignored. Inside quotes '\\', '"' and every control byte are escaped
+// (\\ \" \n \r \t \xHH); in a key line '%', '[', ']' and control bytes are
+// written %HH. No name or value can therefore end its quotes, start a line or
+// open a key of its own: what was written reads back as the same data. Bytes
+// above 0x7F are kept as they are.
 #pragma once
 
 #include "settings/SettingsHive.h"

@@ -69,9 +69,7 @@ int CDeviceLoader::AddDeviceFromFamily(const CFamilyEntry& entry, const std::str
     // Inserting clears the selection and updates the views and combo boxes.
     m_document.InsertDeviceItem(instance, index);
     m_document.m_nSelected = IndexOf(m_document, instance);
-    m_document.FillDeviceCombo(deviceName);
-    m_document.m_bMarginShown = 0;
-    m_document.UpdateAllViews(nullptr);
+    m_document.ChainChanged(deviceName);
     return 0;
 }
 

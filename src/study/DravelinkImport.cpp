@@ -194,9 +194,7 @@ CDravelinkImport::Outcome CDravelinkImport::TakeEmbeddedDevice(const CSelvanePD&
     m_document.m_items.Add(device);
     TakeRecordValues(device, record);
     m_document.m_nSelected = static_cast<int32_t>(m_document.m_items.GetSize() - 1);
-    m_document.FillDeviceCombo(device->m_strReference);
-    m_document.m_bMarginShown = 0;
-    m_document.UpdateAllViews(nullptr);
+    m_document.ChainChanged(device->m_strReference);
     return Outcome::kDone;
 }
 

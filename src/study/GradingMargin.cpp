@@ -157,7 +157,7 @@ bool CGradingMargin::FindMinimumMargin(double& current) const
     double scale = downstream.m_dVoltage / m_doc.GetVoltageBaseValue();
     double low = 1.0;
     double high = 1000000.0;
-    double bound = scale * (m_doc.m_nAnalysisType == CMainDoc::kEarthFault ? downstream.m_dIef : downstream.m_dPscc);
+    double bound = scale * (m_doc.GetAnalysisType() == CMainDoc::kEarthFault ? downstream.m_dIef : downstream.m_dPscc);
     if (bound > 0.1 && bound < 1000000.0)
         high = bound;
     double bestCurrent = 0.1;

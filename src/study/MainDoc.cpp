@@ -339,12 +339,6 @@ double CMainDoc::GetVoltageBaseValue() const
 
 // ---- editing the array ----
 
-void CMainDoc::AfterChainChange()
-{
-    m_bMarginShown = 0;
-    FillDeviceCombo();
-    UpdateAllViews(nullptr);
-}
 
 int CMainDoc::InsertDeviceItem(std::shared_ptr<CDeviceInstance> device, int index)
 {
@@ -358,7 +352,7 @@ int CMainDoc::InsertDeviceItem(std::shared_ptr<CDeviceInstance> device, int inde
         at = count - 1;
     m_nSelected = -1;
     m_items.InsertAt(at, std::move(device));
-    AfterChainChange();
+    ChainChanged();
     return 0;
 }
 
@@ -368,7 +362,7 @@ int CMainDoc::InsertMotorItem(std::shared_ptr<CMotorInstance> motor)
         return 1;
     m_nSelected = -1;
     m_items.Add(std::move(motor));
-    AfterChainChange();
+    ChainChanged();
     return 0;
 }
 
@@ -382,7 +376,7 @@ int CMainDoc::InsertTransformerItem(std::shared_ptr<CTransformerInstance> transf
         m_items.InsertAt(static_cast<size_t>(index) + 1, std::move(transformer));
     else
         m_items.Add(std::move(transformer));
-    AfterChainChange();
+    ChainChanged();
     return 0;
 }
 
@@ -403,7 +397,7 @@ int CMainDoc::DeleteItem(int index)
         return 1;
     if (auto device = std::dynamic_pointer_cast<CDeviceInstance>(item))
         device->ReleaseDeviceData();
-    AfterChainChange();
+    ChainChanged();
     return 0;
 }
 
@@ -411,7 +405,7 @@ int CMainDoc::RemoveItem(int index)
 {
     if (!DetachItem(index))
         return 1;
-    AfterChainChange();
+    ChainChanged();
     return 0;
 }
 
@@ -426,6 +420,85 @@ void CMainDoc::SelectCurrentDevice()
     m_nSelected = -1;
     m_combos->device.SetCurSel(CComboModel::kNone);
     FillDeviceCombo();
+}
+
+// ---- settings with rules ----
+
+void CMainDoc::ChainChanged(const std::optional<std::string>& selectName)
+{
+    m_bMarginShown = 0;
+    FillDeviceCombo(selectName);
+    UpdateAllViews(nullptr);
+}
+
+void CMainDoc::SetAnalysisType(int32_t type)
+{
+    if (type == m_nAnalysisType)
+        return;
+    m_nAnalysisType = type;
+    m_nGraphMode = kNormalGraph;
+    ResetOffsets();
+    m_bMarginShown = 0;
+    UpdateAllViews(nullptr);
+}
+
+void CMainDoc::SetVoltageBase(int32_t index)
+{
+    if (index == m_nVoltageBase)
+        return;
+    m_nVoltageBase = index;
+    m_bMarginShown = 0;
+    UpdateAllViews(nullptr);
+}
+
+void CMainDoc::ShowMarginAt(double current)
+{
+    m_bMarginShown = 1;
+    MoveMarginTo(current);
+}
+
+void CMainDoc::MoveMarginTo(double current)
+{
+    m_dMarginCurrent = current;
+    UpdateAllViews(nullptr);
+}
+
+void CMainDoc::HideMargin()
+{
+    m_bMarginShown = 0;
+    UpdateAllViews(nullptr);
+}
+
+void CMainDoc::HideMarginUnlessGradable()
+{
+    if (m_bMarginShown && CountGradingDevices() < 2)
+        HideMargin();
+}
+
+void CMainDoc::SetGraphMode(int32_t mode)
+{
+    m_nGraphMode = std::clamp(mode, kNormalGraph, kHighestGraphMode);
+}
+
+int32_t CMainDoc::GetNextGraphMode() const
+{
+    return m_nGraphMode >= kHighestGraphMode ? kNormalGraph : m_nGraphMode + 1;
+}
+
+void CMainDoc::SetOffsets(int32_t x, int32_t y)
+{
+    m_nOffsetX = x;
+    m_nOffsetY = y;
+}
+
+int32_t CMainDoc::HomeOffsetX(int32_t analysisType)
+{
+    return analysisType == kEarthFault ? -2 : 0;
+}
+
+void CMainDoc::ResetOffsets()
+{
+    SetOffsets(HomeOffsetX(m_nAnalysisType), 0);
 }
 
 // ---- combo boxes and the chain walk ----
@@ -756,8 +829,7 @@ void CMainDoc::SerializeLaterSettings(CArchive& ar, int32_t version)
         Exchange(ar, m_nOffsetY);
     } else {
         m_bToleranceBands = 0;
-        m_nOffsetX = m_nAnalysisType == kEarthFault ? -2 : 0;
-        m_nOffsetY = 0;
+        ResetOffsets();
     }
     if (version >= 5)
         ar.SerializeFlag(m_bNoLimitCurve);
@@ -770,5 +842,5 @@ void CMainDoc::SanitiseLoadedIndices()
     // The settings form and the graph index the items with the selection.
     if (!GetDeviceAt(m_nSelected))
         m_nSelected = -1;
-    m_nGraphMode = std::clamp(m_nGraphMode, kNormalGraph, kHighestGraphMode);
+    SetGraphMode(m_nGraphMode);
 }

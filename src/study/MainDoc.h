@@ -1,7 +1,8 @@
 // The study: the chain of network items from the supply downwards, the
-// project details, and the analysis, display and grading settings. Views,
-// dialogs and the settings form read and change the members directly and
-// then update all views.
+// project details, and the analysis, display and grading settings. A setting
+// that other settings depend on changes through an operation here, which
+// applies the rule and tells the views once; the settings without a rule are
+// plain members that views, dialogs and the settings form change directly.
 #pragma once
 
 #include "framework/Document.h"
@@ -101,17 +102,46 @@ public:
 
     CStudyCombos& GetCombos() const { return *m_combos; }
 
+    // The items changed, or one of them did: the margin no longer applies,
+    // the chain is walked again, and the device named (else the one chosen
+    // in the tool bar) stays selected.
+    void ChainChanged(const std::optional<std::string>& selectName = std::nullopt);
+
+    // The type decides what the graph shows, so the graph goes back to its
+    // normal mode at the type's first decades, and the margin is hidden.
+    // Choosing the current type changes nothing.
+    void SetAnalysisType(int32_t type);
+    int32_t GetAnalysisType() const { return m_nAnalysisType; }
+    // The margin is worked out at one voltage base: choosing another hides it.
+    void SetVoltageBase(int32_t index);
+    int32_t GetVoltageBase() const { return m_nVoltageBase; }
+
+    // The grading margin between the chosen pair, at a current.
+    bool IsMarginShown() const { return m_bMarginShown != 0; }
+    void ShowMarginAt(double current);
+    void MoveMarginTo(double current);
+    void HideMargin();
+    // A margin needs two gradable devices; a study opened with fewer shows none.
+    void HideMarginUnlessGradable();
+
+    // The graph's zoom and the decades it starts at are the graph view's to
+    // repaint: these tell no view.
+    void SetGraphMode(int32_t mode);
+    int32_t GetGraphMode() const { return m_nGraphMode; }
+    // Normal, fitted, zoomed by 1.5, zoomed by 3, then normal again.
+    int32_t GetNextGraphMode() const;
+    void SetOffsets(int32_t x, int32_t y);
+    int32_t GetOffsetX() const { return m_nOffsetX; }
+    int32_t GetOffsetY() const { return m_nOffsetY; }
+    // The lowest current decade the graph starts at for the type: earth-fault
+    // currents start two decades lower.
+    static int32_t HomeOffsetX(int32_t analysisType);
+
     std::string m_strTitle;
     BYTE m_bGrid = 1;
-    BYTE m_bMarginShown = 0;
     BYTE m_bReserved = 0; // kept through load and save
     BYTE m_bLocked = 0;   // imported and not unlocked: no device may be added or deleted
-    int32_t m_nAnalysisType = kOvercurrent;
     int32_t m_nSelected = -1; // when not -1, the index of a device
-    int32_t m_nVoltageBase = 0;
-    int32_t m_nGraphMode = 0;
-    int32_t m_nOffsetX = 0;
-    int32_t m_nOffsetY = 0;
     int32_t m_nPaneLayout = 0;
     int32_t m_nInfoContent = 0;
     std::string m_strGradeUpstream;
@@ -146,7 +176,7 @@ public:
 private:
     template <class T>
     int CountItemsOf() const;
-    void AfterChainChange();
+    void ResetOffsets();
     // Takes the item out of the array; null for an index outside it.
     CObArray::Element DetachItem(int index);
     // Starts from the base value taken before the levels were emptied.
@@ -161,4 +191,10 @@ private:
 
     std::unique_ptr<CStudyCombos> m_ownCombos;
     CStudyCombos* m_combos;
+    BYTE m_bMarginShown = 0;
+    int32_t m_nAnalysisType = kOvercurrent;
+    int32_t m_nVoltageBase = 0;
+    int32_t m_nGraphMode = 0;
+    int32_t m_nOffsetX = 0;
+    int32_t m_nOffsetY = 0;
 };

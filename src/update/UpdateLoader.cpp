@@ -1,7 +1,7 @@
 #include "update/UpdateLoader.h"
 
-#include "framework/Exception.h"
 #include "framework/File.h"
+#include "framework/FileException.h"
 
 #include <QByteArrayView>
 #include <QCryptographicHash>
@@ -28,8 +28,8 @@ std::string CUpdateLoader::UpdatesFolder(const std::string& programFolder)
     return programFolder + "Updates";
 }
 
-// The package's place is read from the settings, so the file opens as every
-// outside file does: a pipe or device named there is refused without waiting.
+// The file opens as every outside file does: a pipe or device in the
+// package's place is refused instead of waited on.
 std::string CUpdateLoader::PackageDigest(const std::string& packagePath)
 {
     CFile file;
@@ -37,10 +37,10 @@ std::string CUpdateLoader::PackageDigest(const std::string& packagePath)
         return {};
     QCryptographicHash hash(QCryptographicHash::Sha256);
     try {
-        char buffer[64 * 1024];
-        while (size_t count = file.Read(buffer, sizeof buffer))
-            hash.addData(QByteArrayView(buffer, static_cast<qsizetype>(count)));
-    } catch (const CException&) {
+        std::vector<char> buffer(1 << 16);
+        while (const size_t count = file.Read(buffer.data(), buffer.size()))
+            hash.addData(QByteArrayView(buffer.data(), static_cast<qsizetype>(count)));
+    } catch (const CFileException&) {
         return {};
     }
     return hash.result().toHex().toStdString();

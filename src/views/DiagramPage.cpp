@@ -81,7 +81,7 @@ void CDiagramPage::PrintHeadings(CDC& dc, const Geometry& g, int o) const
     dc.DrawText("SINGLE LINE DIAGRAM", heading, DT_CENTER | DT_BOTTOM | DT_SINGLELINE);
     dc.SelectFont(Font{"Arial", 90, 700});
     std::string title = m_strDocumentTitle +
-                        (m_doc.m_nAnalysisType == CMainDoc::kEarthFault ? " - Earth Fault Analysis"
+                        (m_doc.GetAnalysisType() == CMainDoc::kEarthFault ? " - Earth Fault Analysis"
                                                                         : " - Overcurrent Analysis") +
                         (o > 0 ? " (continued)" : "");
     CRect band{0, g.t, caps.horzRes - 1, g.t + g.u};
@@ -92,7 +92,7 @@ void CDiagramPage::PrintHeadings(CDC& dc, const Geometry& g, int o) const
 int CDiagramPage::PrintItems(CDC& dc, const Geometry& g, int first, int count, bool colour) const
 {
     int d = g.unit;
-    bool earthFault = m_doc.m_nAnalysisType == CMainDoc::kEarthFault;
+    bool earthFault = m_doc.GetAnalysisType() == CMainDoc::kEarthFault;
     int total = static_cast<int>(m_doc.m_items.GetSize());
     int bits = 0;
     for (int i = 0; i < count; ++i) {
@@ -123,7 +123,7 @@ void CDiagramPage::PrintLegend(CDC& dc, const Geometry& g, int horzRes, int bits
     int k = g.top / d + g.v / d + kItemsPerColumn * kRowUnits;
     int right = (horzRes - 1) / d;
     int middle = (right + 36) / 2;
-    bool earthFault = m_doc.m_nAnalysisType == CMainDoc::kEarthFault;
+    bool earthFault = m_doc.GetAnalysisType() == CMainDoc::kEarthFault;
     if (int left = bits & 7)
         CWarningIcons::Draw(dc, 33, k, left, colour);
     if (int rest = bits & 24)

@@ -47,7 +47,7 @@ void CGraphAnnotations::DrawTransformerMarkers(CDC& dc, const CTransformerInstan
     double ratio = t.m_dPrimaryVoltage / VoltageBase();
     // Unknown fault currents are marked nowhere; the rated current still is.
     bool faultsKnown = t.HasKnownFaultCurrents();
-    if (m_doc.m_nAnalysisType == CMainDoc::kEarthFault) {
+    if (m_doc.GetAnalysisType() == CMainDoc::kEarthFault) {
         if (m_doc.m_bShowMaxLV1phEarthFault && faultsKnown && !BlocksEarthFault(t.m_nWinding))
             markers.Add(dc, m_layout, "1ph EF", Amperes(t.m_dEarthFault), t.m_dEarthFault * ratio);
         return;
@@ -84,7 +84,7 @@ void CGraphAnnotations::DrawSelectedDeviceMarkers(CDC& dc, CTopMarkers& markers)
                         cable->m_dDesignCurrent * m_doc.GetSupplyVoltage(static_cast<int>(next)) / base);
     }
     if (m_doc.m_bShowPsccIef) {
-        bool earthFault = m_doc.m_nAnalysisType == CMainDoc::kEarthFault;
+        bool earthFault = m_doc.GetAnalysisType() == CMainDoc::kEarthFault;
         double value = earthFault ? device->m_dIef : device->m_dPscc;
         markers.Add(dc, m_layout, earthFault ? "Ief" : "Pscc", FormatCurrent(value),
                     value * device->m_dSystemVoltage / base);
@@ -96,7 +96,7 @@ void CGraphAnnotations::DrawFaultLevels(CDC& dc, const CTransformerInstance* tra
     markers.Clear();
     if (transformer)
         DrawTransformerMarkers(dc, *transformer, markers);
-    if (m_doc.m_nAnalysisType != CMainDoc::kEarthFault && m_doc.m_bShowSourcePscc && !m_doc.m_items.IsEmpty()) {
+    if (m_doc.GetAnalysisType() != CMainDoc::kEarthFault && m_doc.m_bShowSourcePscc && !m_doc.m_items.IsEmpty()) {
         const CObject* first = m_doc.m_items.GetAt(0).get();
         double base = VoltageBase();
         if (auto source = dynamic_cast<const CSourceInstance*>(first))
@@ -112,7 +112,7 @@ void CGraphAnnotations::DrawFaultLevels(CDC& dc, const CTransformerInstance* tra
 
 std::optional<MarginOutcome> CGraphAnnotations::DrawMargins(CDC& dc) const
 {
-    if (!m_doc.m_bMarginShown)
+    if (!m_doc.IsMarginShown())
         return std::nullopt;
     MarginFigures figures{CGradingMargin::GetFaultTypeText(m_doc.m_nFaultType), m_doc.m_strGradeUpstream,
                           m_doc.m_strGradeDownstream, m_doc.m_dMarginCurrent, 0.0, 0.0};
@@ -213,7 +213,7 @@ bool CGraphAnnotations::DrawEditedSettingMarker(CDC& dc) const
 
 void CGraphAnnotations::DrawHeading(CDC& dc, const COleDateTime& now) const
 {
-    bool earthFault = m_doc.m_nAnalysisType == CMainDoc::kEarthFault;
+    bool earthFault = m_doc.GetAnalysisType() == CMainDoc::kEarthFault;
     std::string analysis = Format(earthFault ? "Earth Fault Analysis, Voltage Base: %dV, %s"
                                              : "Overcurrent Analysis, Voltage Base: %dV, %s",
                                   static_cast<int>(VoltageBase()), now.Format("%d/%m/%Y %H:%M:%S").c_str());

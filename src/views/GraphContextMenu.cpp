@@ -71,7 +71,9 @@ int ExecMenu(const Menu& menu, QWidget* owner, const QPoint& screenPosition)
             popup.addSeparator();
             continue;
         }
-        QAction* action = popup.addAction(QString::fromStdString(entry.text));
+        // The entries' first letters pick them, as the menus of the program's
+        // original desktop do for entries without a marked letter.
+        QAction* action = popup.addAction(QLatin1Char('&') + QString::fromStdString(entry.text));
         action->setData(entry.id);
         action->setEnabled(entry.enabled);
     }

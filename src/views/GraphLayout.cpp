@@ -1,6 +1,7 @@
 #include "views/GraphLayout.h"
 
 #include "framework/Numeric.h"
+#include "study/MainDoc.h"
 
 #include <algorithm>
 #include <cmath>
@@ -117,7 +118,7 @@ void CGraphLayout::Calculate(const CDC& dc, double scale, AxisSettings& settings
     const DeviceCaps& caps = dc.GetCaps();
     ChooseDecades(caps.printing, settings);
     if (caps.printing) {
-        settings.offsetX = settings.analysisType == 2 ? -2 : 0;
+        settings.offsetX = CMainDoc::HomeOffsetX(settings.analysisType);
         settings.offsetY = 0;
     }
     ClampOffsets(settings);

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kHighestMode = 3;
 // Decade 0 of the axes: 1 A and 0.01 s.
 constexpr double kCurrentOrigin = 1.0;
 constexpr double kTimeOrigin = 0.01;
@@ -37,20 +36,18 @@ int ZoomBackoff(int mode)
 
 void CGraphNavigation::ZoomAbout(CMainDoc& doc, double current, double time)
 {
-    int x = DecadeOf(current, kCurrentOrigin);
-    int y = DecadeOf(time, kTimeOrigin);
-    doc.m_nGraphMode = doc.m_nGraphMode + 1 > kHighestMode ? 0 : doc.m_nGraphMode + 1;
-    x -= ZoomBackoff(doc.m_nGraphMode);
-    y -= ZoomBackoff(doc.m_nGraphMode);
-    const int lowestX = doc.m_nAnalysisType == CMainDoc::kEarthFault ? CGraphLayout::kLowestCurrentDecade : 0;
-    doc.m_nOffsetX = std::max(x, lowestX);
-    doc.m_nOffsetY = std::max(y, 0);
+    const int mode = doc.GetNextGraphMode();
+    const int x = DecadeOf(current, kCurrentOrigin) - ZoomBackoff(mode);
+    const int y = DecadeOf(time, kTimeOrigin) - ZoomBackoff(mode);
+    const int lowestX = doc.GetAnalysisType() == CMainDoc::kEarthFault ? CGraphLayout::kLowestCurrentDecade : 0;
+    doc.SetGraphMode(mode);
+    doc.SetOffsets(std::max(x, lowestX), std::max(y, 0));
 }
 
 bool CGraphNavigation::PanBy(CMainDoc& doc, const CGraphLayout& l, Pan direction)
 {
-    const bool zoomed = doc.m_nGraphMode >= 2;
-    const bool earthFault = doc.m_nAnalysisType == CMainDoc::kEarthFault;
+    const bool zoomed = doc.GetGraphMode() >= 2;
+    const bool earthFault = doc.GetAnalysisType() == CMainDoc::kEarthFault;
     // In earth-fault analysis the current axis pans in every mode, down to 10 mA.
     const bool currentPans = earthFault || zoomed;
     const int lowestCurrent = earthFault ? CGraphLayout::kLowestCurrentDecade : 0;
@@ -59,22 +56,22 @@ bool CGraphNavigation::PanBy(CMainDoc& doc, const CGraphLayout& l, Pan direction
     case Pan::left:
         if (!currentPans || l.m_nLowCurrentDecade <= lowestCurrent)
             return false;
-        doc.m_nOffsetX -= 1;
+        doc.SetOffsets(doc.GetOffsetX() - 1, doc.GetOffsetY());
         return true;
     case Pan::right:
         if (!currentPans || l.m_nLowCurrentDecade >= highestStart - l.m_nCurrentDecades)
             return false;
-        doc.m_nOffsetX += 1;
+        doc.SetOffsets(doc.GetOffsetX() + 1, doc.GetOffsetY());
         return true;
     case Pan::up:
         if (!zoomed || l.m_nLowTimeDecade >= highestStart - l.m_nTimeDecades)
             return false;
-        doc.m_nOffsetY += 1;
+        doc.SetOffsets(doc.GetOffsetX(), doc.GetOffsetY() + 1);
         return true;
     case Pan::down:
         if (!zoomed || l.m_nLowTimeDecade <= 0)
             return false;
-        doc.m_nOffsetY -= 1;
+        doc.SetOffsets(doc.GetOffsetX(), doc.GetOffsetY() - 1);
         return true;
     }
     return false;

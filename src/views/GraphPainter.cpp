@@ -68,7 +68,7 @@ private:
 
 double CGraphPainter::LowestCurveCurrent() const
 {
-    return m_doc.m_nAnalysisType == CMainDoc::kEarthFault ? 0.01 : 1.0;
+    return m_doc.GetAnalysisType() == CMainDoc::kEarthFault ? 0.01 : 1.0;
 }
 
 double CGraphPainter::VoltageRatio(const CDeviceInstance& device) const
@@ -91,10 +91,8 @@ int CGraphPainter::CalculateLayout(CDC& dc, double scale)
         }
         dc.SelectFont(previous);
     }
-    AxisSettings settings{m_doc.m_nAnalysisType, m_doc.m_nGraphMode, m_doc.m_nOffsetX, m_doc.m_nOffsetY};
+    AxisSettings settings{m_doc.GetAnalysisType(), m_doc.GetGraphMode(), m_doc.GetOffsetX(), m_doc.GetOffsetY()};
     m_state.layout.Calculate(dc, scale, settings, widest);
-    m_doc.m_nOffsetX = settings.offsetX;
-    m_doc.m_nOffsetY = settings.offsetY;
     return widest;
 }
 
@@ -121,7 +119,7 @@ CRect CGraphPainter::GetCurveClipRect(const CDeviceInstance& device, bool fullRa
     if (FindSettingValue(device, names.maxCurrent, value))
         clip.right = std::min(clip.right, l.CurrentToX(ratio * value));
     if (!fullRange) {
-        double fault = m_doc.m_nAnalysisType == CMainDoc::kOvercurrent ? device.m_dPscc : device.m_dIef;
+        double fault = m_doc.GetAnalysisType() == CMainDoc::kOvercurrent ? device.m_dPscc : device.m_dIef;
         if (fault > 0.0)
             clip.right = std::min(clip.right, l.CurrentToX(ratio * fault));
     }
@@ -153,7 +151,7 @@ bool CGraphPainter::FeedsMotorThroughCables() const
 
 void CGraphPainter::DrawRegions(CDC& dc, const CTransformerInstance* transformer, double scale) const
 {
-    bool overcurrent = m_doc.m_nAnalysisType == CMainDoc::kOvercurrent;
+    bool overcurrent = m_doc.GetAnalysisType() == CMainDoc::kOvercurrent;
     double base = m_doc.GetVoltageBaseValue();
     if (transformer && m_doc.m_bShowInrush && overcurrent)
         CInrushRegion::Draw(dc, m_state.layout, *transformer, base, m_state.colourOutput);
@@ -251,6 +249,8 @@ GraphPaintResult CGraphPainter::DrawGraph(CDC& dc, const GraphPaintOptions& opti
     double scale = printing ? dc.GetCaps().logPixelsY / 96.0 : 1.0;
     int widest = CalculateLayout(dc, scale);
     const CGraphLayout& l = m_state.layout;
+    result.offsetX = l.m_nLowCurrentDecade;
+    result.offsetY = l.m_nLowTimeDecade;
     if (!l.IsDrawable())
         return result;
     std::vector<double> currents = CCurvePoints::SampleCurrents(l, LowestCurveCurrent());

@@ -41,6 +41,10 @@ struct GraphPaintResult {
     int failedItem = -1;
     // The devices left out under skipFailedDevices, in study order.
     std::vector<int> skippedItems;
+    // The study's offsets as the layout kept them inside the decades it
+    // shows; on paper the printed decades, which are always the same.
+    int offsetX = 0;
+    int offsetY = 0;
 };
 
 class CGraphPainter {

@@ -78,11 +78,9 @@ void CGraphPrintJob::PrintFooter(CDC& dc, int page) const
 }
 
 // The printer's layout is worked out in a state of its own, so the screen's
-// layout is untouched; the zoom the layout writes into the document is put back.
+// layout is untouched.
 void CGraphPrintJob::PrintGraph(CPrintTarget& target, CDC& dc)
 {
-    int offsetX = m_doc.m_nOffsetX;
-    int offsetY = m_doc.m_nOffsetY;
     GraphViewState state;
     GraphPaintOptions options;
     options.modal = g_bAdjustSettingsMode;
@@ -90,8 +88,6 @@ void CGraphPrintJob::PrintGraph(CPrintTarget& target, CDC& dc)
     options.skipFailedDevices = true;
     options.now = m_printTime;
     GraphPaintResult result = CGraphPainter(m_doc, state).DrawGraph(dc, options);
-    m_doc.m_nOffsetX = offsetX;
-    m_doc.m_nOffsetY = offsetY;
     for (int item : result.skippedItems)
         if (auto device = std::dynamic_pointer_cast<CDeviceInstance>(m_doc.m_items.GetAt(item)))
             if (std::find(m_failedDevices.begin(), m_failedDevices.end(), device) == m_failedDevices.end())

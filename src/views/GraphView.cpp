@@ -82,7 +82,10 @@ GraphPaintResult CGraphView::DrawGraph(CDC& dc)
     options.activeFrame = m_isActiveFrame && m_isActiveFrame();
     options.editingSetting = m_isEditingSetting && m_isEditingSetting();
     options.now = COleDateTime::GetCurrentTime();
-    return CGraphPainter(m_doc, m_state).DrawGraph(dc, options);
+    GraphPaintResult result = CGraphPainter(m_doc, m_state).DrawGraph(dc, options);
+    // The decades shown are where the arrow keys and the study file go on from.
+    m_doc.SetOffsets(result.offsetX, result.offsetY);
+    return result;
 }
 
 void CGraphView::paintEvent(QPaintEvent*)
@@ -289,10 +292,8 @@ void CGraphView::focusInEvent(QFocusEvent* event)
 void CGraphView::OnLButtonDown(CPoint p)
 {
     if (IsInPlot(p)) {
-        if (m_doc.m_bMarginShown) {
-            m_doc.m_dMarginCurrent = m_state.layout.XToCurrent(p.x);
-            m_doc.UpdateAllViews(nullptr);
-        }
+        if (m_doc.IsMarginShown())
+            m_doc.MoveMarginTo(m_state.layout.XToCurrent(p.x));
         return;
     }
     const int row = RowFromPoint(p);
@@ -344,9 +345,7 @@ void CGraphView::OnLButtonUp()
         SetDragRows(dragRow, -1);
         CStudyListDrag::MoveItem(m_doc, dragRow, dropRow);
         // The device selected before keeps the selection by its name.
-        m_doc.FillDeviceCombo();
-        m_doc.m_bMarginShown = 0;
-        m_doc.UpdateAllViews(nullptr);
+        m_doc.ChainChanged();
     }
     SetDragRows(-1, -1);
 }
@@ -354,7 +353,7 @@ void CGraphView::OnLButtonUp()
 void CGraphView::OnLButtonDblClk(CPoint p)
 {
     if (IsInPlotHalfOpen(p)) {
-        if (m_doc.m_bMarginShown)
+        if (m_doc.IsMarginShown())
             return;
         CGraphNavigation::ZoomAbout(m_doc, m_state.layout.XToCurrent(p.x), m_state.layout.YToTime(p.y));
         Redraw();
@@ -376,7 +375,7 @@ void CGraphView::OnRButtonDown(CPoint p)
 {
     if (IsInPlot(p)) {
         SetDragRows(-1, -1);
-        if (m_doc.m_bMarginShown && m_marginCurrentCommand)
+        if (m_doc.IsMarginShown() && m_marginCurrentCommand)
             m_marginCurrentCommand(m_state.layout.XToCurrent(p.x));
         return;
     }
@@ -435,7 +434,7 @@ void CGraphView::FocusKeypad()
         return;
     pane->setFocus(Qt::TabFocusReason);
     for (size_t i = 0; i < keypad->m_entries.size(); ++i) {
-        if ((keypad->m_entries[i].m_nMask & m_doc.m_nAnalysisType) == 0)
+        if ((keypad->m_entries[i].m_nMask & m_doc.GetAnalysisType()) == 0)
             continue;
         const QString id = QString::number(CKeypadDlg::kFirstRowId + static_cast<int>(i));
         if (auto* row = pane->findChild<CKeypadCtrlGroup*>(id); row && row->isEnabled()) {

@@ -7,12 +7,11 @@
 #include "study/MainDoc.h"
 #include "views/PainterDC.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QPainter>
 #include <QScrollBar>
 
 #include <algorithm>
+#include <ctime>
 
 CInfoView::CInfoView(CMainDoc& doc, std::string libraryFolder, QWidget* parent)
     : QAbstractScrollArea(parent), m_doc(doc), m_strLibraryFolder(std::move(libraryFolder))
@@ -64,10 +63,10 @@ QImage CInfoView::LoadPicture(const InfoSheetLayout& layout)
     } catch (const CException&) {
         return {};
     }
-    const QDateTime changed = QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).lastModified();
-    if (path != m_strPicturePath || changed != m_pictureChanged) {
+    std::optional<CFileStamp> stamp = CFileStamp::OfPath(path);
+    if (path != m_strPicturePath || !m_pictureStamp || stamp != m_pictureStamp) {
         m_strPicturePath = path;
-        m_pictureChanged = changed;
+        m_pictureStamp = stamp && stamp->IsSettled(std::time(nullptr)) ? stamp : std::nullopt;
         m_picture = LoadDeviceImage(path);
     }
     return m_picture;

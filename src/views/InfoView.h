@@ -5,12 +5,13 @@
 #pragma once
 
 #include "framework/Document.h"
+#include "framework/FileStamp.h"
 #include "views/InfoPainter.h"
 
 #include <QAbstractScrollArea>
-#include <QDateTime>
 #include <QImage>
 
+#include <optional>
 #include <string>
 
 class CMainDoc;
@@ -56,8 +57,9 @@ private:
 
     CMainDoc& m_doc;
     std::string m_strLibraryFolder;
-    // The picture last read, with its file and that file's change time.
+    // The picture last read, with its file and that file's stamp when it had
+    // settled; one still changing is read at every paint.
     std::string m_strPicturePath;
-    QDateTime m_pictureChanged;
+    std::optional<CFileStamp> m_pictureStamp;
     QImage m_picture;
 };

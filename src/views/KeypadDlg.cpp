@@ -76,7 +76,7 @@ void CKeypadDlg::OnUpdate(CDocument&, View*, intptr_t, CObject*)
 {
     viewport()->update();
     const int selected = m_doc.m_nSelected;
-    const int analysis = m_doc.m_nAnalysisType;
+    const int analysis = m_doc.GetAnalysisType();
     // A device replaced in place keeps the index but not the rows.
     if (selected != m_nShownItem || SelectedItem() != m_shownObject) {
         RebuildRows(selected, analysis);
@@ -216,7 +216,7 @@ const CKeypadEntry* CKeypadDlg::EntryOfId(int id) const
 
 bool CKeypadDlg::IsRowActive(size_t row) const
 {
-    return (m_keypad->m_entries[row].m_nMask & m_doc.m_nAnalysisType) != 0;
+    return (m_keypad->m_entries[row].m_nMask & m_doc.GetAnalysisType()) != 0;
 }
 
 CKeypadDlg::FormulaOutcome CKeypadDlg::RunFormula(const std::string& text, double& result, bool removeOnRunFailure)

@@ -82,7 +82,7 @@ void CReportPage::Print(CDC& dc, int page) const
 std::string CReportPage::TitleLine(int page) const
 {
     std::string line = WithoutExtension(m_strDocumentTitle) + " - " +
-                       (m_doc.m_nAnalysisType == CMainDoc::kEarthFault ? "Earth Fault Settings" : "Overcurrent Settings");
+                       (m_doc.GetAnalysisType() == CMainDoc::kEarthFault ? "Earth Fault Settings" : "Overcurrent Settings");
     const std::vector<int>& starts = m_pages.pageStarts;
     bool previousHeldDevices = page >= 2 && static_cast<size_t>(page) < starts.size() && starts[page - 2] != starts[page - 1];
     if (previousHeldDevices)
@@ -178,7 +178,7 @@ void CReportPage::PrintDevices(CDC& dc, int page) const
         auto device = dynamic_cast<const CDeviceInstance*>(m_doc.m_items.GetAt(i).get());
         if (!device)
             continue;
-        int k = CStudyList::PrintedSettingRows(*device, m_doc.m_nAnalysisType);
+        int k = CStudyList::PrintedSettingRows(*device, m_doc.GetAnalysisType());
         // The first block of a page prints even when it alone is longer than
         // the page: pagination gave it this page, and it would print nowhere else.
         if (limit < counter + k + 1 && counter > 0)
@@ -221,7 +221,7 @@ void CReportPage::PrintSettings(CDC& dc, const CDeviceInstance& device, int top)
     int n = 0;
     for (size_t i = 0; i < keypad->m_entries.size(); ++i) {
         const CKeypadEntry& entry = keypad->m_entries[i];
-        if (!(entry.m_nMask & m_doc.m_nAnalysisType))
+        if (!(entry.m_nMask & m_doc.GetAnalysisType()))
             continue;
         int rowTop = top + (n + 1) * r;
         dc.SelectFont(ArialFont(90, 700));

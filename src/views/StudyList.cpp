@@ -83,7 +83,7 @@ int CStudyList::DrawDeviceRow(CDC& dc, int item, const CDeviceInstance& device, 
 void CStudyList::DrawDescription(CDC& dc, int item, int y) const
 {
     int x0 = m_layout.m_nPlotRight + 10;
-    RowText text = CStudyListText::Describe(*m_doc.m_items.GetAt(item), m_doc.m_nAnalysisType == CMainDoc::kEarthFault);
+    RowText text = CStudyListText::Describe(*m_doc.m_items.GetAt(item), m_doc.GetAnalysisType() == CMainDoc::kEarthFault);
     int top = y + text.top;
     for (const std::string& line : text.lines) {
         CRect box{x0 + 46, top, m_layout.m_nViewWidth - 10, top + kLineBox};
@@ -97,7 +97,7 @@ void CStudyList::DrawNotes(CDC& dc, int bits) const
     int x0 = m_layout.m_nPlotRight + 10;
     int left = x0 + 38;
     int right = m_layout.m_nViewWidth - 10;
-    bool earthFault = m_doc.m_nAnalysisType == CMainDoc::kEarthFault;
+    bool earthFault = m_doc.GetAnalysisType() == CMainDoc::kEarthFault;
     Font previousFont = dc.SelectFont(BoldFont(75));
     int first = RowTop(static_cast<int>(m_doc.m_items.GetSize()));
     std::vector<std::pair<int, CRect>> notes;
@@ -240,7 +240,7 @@ DeviceTablePages CStudyList::PaginateDeviceTable(const CMainDoc& doc, CDC& dc)
             continue;
         if (p.pageStarts.empty())
             p.pageStarts.push_back(static_cast<int>(i));
-        int lines = PrintedSettingRows(*device, doc.m_nAnalysisType);
+        int lines = PrintedSettingRows(*device, doc.GetAnalysisType());
         int capacity = p.pages == 1 ? p.linesFirstPage : p.linesPerPage;
         // A first block too long for every page is printed on the first page
         // rather than after an empty one; one that fits a following page goes there.

@@ -11,7 +11,9 @@
 #include "study/TransformerInstance.h"
 #include "testsupport/MessageBoxRecorder.h"
 #include "testsupport/StudyBuilders.h"
+#include "views/GraphView.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -20,10 +22,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -144,7 +150,7 @@ TEST_F(DocManagerExTest, TheComboBoxesFollowTheActiveStudy)
     const QStringList basesAfter = Lines(*frame.GetCombo(cmd::kVoltageBase));
     EXPECT_NE(basesAfter, basesBefore);
     EXPECT_TRUE(basesAfter.contains("415")) << basesAfter.join(",").toStdString();
-    EXPECT_EQ(frame.GetCombo(cmd::kVoltageBase)->currentIndex(), doc->m_nVoltageBase);
+    EXPECT_EQ(frame.GetCombo(cmd::kVoltageBase)->currentIndex(), doc->GetVoltageBase());
 
     ASSERT_EQ(doc->InsertDeviceItem(study_test::MakeBreakerInstance("CB1"), -1), 0);
     EXPECT_EQ(Lines(*frame.GetCombo(cmd::kSelectDevice)), QStringList{"CB1"});
@@ -153,7 +159,7 @@ TEST_F(DocManagerExTest, TheComboBoxesFollowTheActiveStudy)
 TEST_F(DocManagerExTest, ASecondStudyTakesTheBoxesWhenActivated)
 {
     CMainDoc* first = manager.OnFileNew();
-    first->m_nAnalysisType = CMainDoc::kEarthFault;
+    first->SetAnalysisType(CMainDoc::kEarthFault);
     CMainDoc* second = manager.OnFileNew();
     EXPECT_EQ(frame.GetCombo(cmd::kAnalysisType)->currentIndex(), 0);
     ASSERT_NE(second, nullptr);
@@ -218,6 +224,97 @@ TEST(RecentFilesTest, OpenedAndSavedStudiesAreOfferedAgainNextTime)
               (std::vector<std::string>{paths[2], paths[4], paths[3], paths[1]}));
     EXPECT_TRUE(manager.OnCommand(cmd::kFirstRecentFile));
     EXPECT_EQ(manager.GetDocuments().size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+QStringList StudyWindowEntries(const CMainFrame& frame)
+{
+    QStringList entries;
+    for (QAction* menu : frame.menuBar()->actions()) {
+        if (!menu->menu())
+            continue;
+        for (QAction* action : menu->menu()->actions()) {
+            const int id = action->objectName().toInt();
+            if (id >= cmd::kFirstStudyWindow && id < cmd::kFirstStudyWindow + 10)
+                entries << action->text();
+        }
+    }
+    return entries;
+}
+
+// A renamed study is named by its new title wherever the open studies are shown,
+// maximised or not.
+TEST_F(DocManagerExTest, SaveAsRenamesTheStudyInTheTitleAndTheWindowMenu)
+{
+    frame.show();
+    CMainDoc* made = manager.OnFileNew();
+    ASSERT_NE(made, nullptr);
+    ASSERT_TRUE(frame.GetMdiClient().activeSubWindow()->isMaximized());
+    EXPECT_EQ(StudyWindowEntries(frame), QStringList{"&1 Study1"});
+    {
+        ChoosingRunner runner(PathOf("renamed"));
+        ASSERT_TRUE(manager.OnCommand(cmd::kFileSaveAs));
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame.windowTitle().toStdString(), "SELVANE - renamed.svs");
+    EXPECT_EQ(StudyWindowEntries(frame).join(",").toStdString(), "&1 renamed.svs");
+}
+
+} // namespace
+
+namespace {
+
+// Cascading lays the studies over each other at the size a study window
+// opens with, so each still shows its graph and settings.
+TEST_F(DocManagerExTest, CascadedStudiesKeepTheSizeOfANewStudyWindow)
+{
+    frame.resize(1600, 1200);
+    frame.show();
+    for (int i = 0; i < 2; ++i)
+        ASSERT_NE(manager.OnFileNew(), nullptr);
+    const QList<QMdiSubWindow*> windows = frame.GetMdiClient().subWindowList();
+    for (QMdiSubWindow* window : windows)
+        window->showNormal();
+    const QSize opened = windows.front()->size();
+    ASSERT_TRUE(frame.OnCommand(cmd::kWindowCascade));
+    for (QMdiSubWindow* window : windows) {
+        EXPECT_FALSE(window->isMaximized());
+        EXPECT_EQ(window->size(), opened);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Arranging or restoring the windows keeps the keyboard where the user left it.
+TEST_F(DocManagerExTest, ArrangingTheStudiesKeepsTheFocusInTheActiveGraph)
+{
+    frame.resize(1600, 1200);
+    frame.show();
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    for (int i = 0; i < 2; ++i)
+        ASSERT_NE(manager.OnFileNew(), nullptr);
+    const std::vector<std::pair<const char*, std::function<void(QMdiSubWindow&)>>> arrangements = {
+        {"cascade", [this](QMdiSubWindow&) { frame.OnCommand(cmd::kWindowCascade); }},
+        {"tile", [this](QMdiSubWindow&) { frame.OnCommand(cmd::kWindowTile); }},
+        {"restore", [](QMdiSubWindow& active) {
+             active.showMaximized();
+             active.showNormal();
+         }}};
+    for (const auto& [name, arrange] : arrangements) {
+        auto* active = dynamic_cast<CStudyChild*>(frame.GetMdiClient().activeSubWindow());
+        ASSERT_NE(active, nullptr);
+        active->GetGraphView().setFocus();
+        arrange(*active);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(frame.GetMdiClient().activeSubWindow(), active) << name;
+        EXPECT_EQ(QApplication::focusWidget(), &active->GetGraphView()) << name;
+    }
 }
 
 } // namespace

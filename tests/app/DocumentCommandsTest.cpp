@@ -49,10 +49,10 @@ TEST_F(DocumentCommandsTest, GraphModeCommands)
         {cmd::kZoomBy3, 0, 3, 1},
     };
     for (const Case& c : cases) {
-        doc.m_nGraphMode = c.from;
+        doc.SetGraphMode(c.from);
         view.updates = 0;
         EXPECT_TRUE(Commands().OnCommand(c.id));
-        EXPECT_EQ(doc.m_nGraphMode, c.to) << c.id << " from " << c.from;
+        EXPECT_EQ(doc.GetGraphMode(), c.to) << c.id << " from " << c.from;
         EXPECT_EQ(view.updates, c.updates) << c.id << " from " << c.from;
     }
 }
@@ -79,23 +79,23 @@ TEST_F(DocumentCommandsTest, PaneLayoutsTellTheFrameOnlyOfAChange)
 TEST_F(DocumentCommandsTest, AnalysisTypeResetsTheGraphAndTheMargin)
 {
     doc.FillAnalysisTypeCombo();
-    doc.m_nGraphMode = 2;
-    doc.m_nOffsetY = 3;
-    doc.m_bMarginShown = 1;
+    doc.SetGraphMode(2);
+    doc.SetOffsets(doc.GetOffsetX(), 3);
+    ShowMargin();
     combos.analysisType.SetCurSel(1);
     Commands().OnCommand(cmd::kAnalysisType);
-    EXPECT_EQ(doc.m_nAnalysisType, CMainDoc::kEarthFault);
-    EXPECT_EQ(doc.m_nGraphMode, 0);
-    EXPECT_EQ(doc.m_nOffsetX, -2);
-    EXPECT_EQ(doc.m_nOffsetY, 0);
-    EXPECT_EQ(doc.m_bMarginShown, 0);
+    EXPECT_EQ(doc.GetAnalysisType(), CMainDoc::kEarthFault);
+    EXPECT_EQ(doc.GetGraphMode(), 0);
+    EXPECT_EQ(doc.GetOffsetX(), -2);
+    EXPECT_EQ(doc.GetOffsetY(), 0);
+    EXPECT_EQ(doc.IsMarginShown(), 0);
     combos.analysisType.SetCurSel(0);
     Commands().OnCommand(cmd::kAnalysisType);
-    EXPECT_EQ(doc.m_nOffsetX, 0);
+    EXPECT_EQ(doc.GetOffsetX(), 0);
     view.updates = 0;
-    doc.m_nOffsetY = 3;
+    doc.SetOffsets(doc.GetOffsetX(), 3);
     Commands().OnCommand(cmd::kAnalysisType);
-    EXPECT_EQ(doc.m_nOffsetY, 3);
+    EXPECT_EQ(doc.GetOffsetY(), 3);
     EXPECT_EQ(view.updates, 0);
 }
 
@@ -112,14 +112,14 @@ TEST_F(DocumentCommandsTest, ChoosingTheSelectedDeviceAgainChangesNothing)
 TEST_F(DocumentCommandsTest, BaseChangeClearsTheMarginOnlyForAnotherLine)
 {
     ASSERT_EQ(combos.voltageBase.GetCount(), 2);
-    doc.m_bMarginShown = 1;
-    combos.voltageBase.SetCurSel(doc.m_nVoltageBase);
+    ShowMargin();
+    combos.voltageBase.SetCurSel(doc.GetVoltageBase());
     Commands().OnCommand(cmd::kVoltageBase);
-    EXPECT_EQ(doc.m_bMarginShown, 1);
-    combos.voltageBase.SetCurSel(1 - doc.m_nVoltageBase);
+    EXPECT_EQ(doc.IsMarginShown(), 1);
+    combos.voltageBase.SetCurSel(1 - doc.GetVoltageBase());
     Commands().OnCommand(cmd::kVoltageBase);
-    EXPECT_EQ(doc.m_nVoltageBase, combos.voltageBase.GetCurSel());
-    EXPECT_EQ(doc.m_bMarginShown, 0);
+    EXPECT_EQ(doc.GetVoltageBase(), combos.voltageBase.GetCurSel());
+    EXPECT_EQ(doc.IsMarginShown(), 0);
 }
 
 TEST_F(DocumentCommandsTest, ToleranceBandsRedrawOnlyOnChange)

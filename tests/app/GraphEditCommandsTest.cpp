@@ -92,7 +92,7 @@ TEST_F(GraphEditCommandsTest, DeleteKeepsTheLastItem)
 
 TEST_F(GraphEditCommandsTest, RenameChangesTheStudyOnlyForANewText)
 {
-    doc.m_bMarginShown = 1;
+    ShowMargin();
     std::string typed;
     bool confirm = true;
     ScriptedDialogs dialogs([&](QDialog& dialog) {
@@ -107,13 +107,13 @@ TEST_F(GraphEditCommandsTest, RenameChangesTheStudyOnlyForANewText)
     typed = "Main";
     Commands().OnRename(1);
     EXPECT_EQ(Reference(1), "Q1");
-    EXPECT_EQ(doc.m_bMarginShown, 1);
+    EXPECT_EQ(doc.IsMarginShown(), 1);
     EXPECT_EQ(view.updates, 0);
 
     confirm = true;
     Commands().OnRename(1);
     EXPECT_EQ(Reference(1), "Main");
-    EXPECT_EQ(doc.m_bMarginShown, 0);
+    EXPECT_EQ(doc.IsMarginShown(), 0);
     EXPECT_EQ(doc.m_nSelected, 1);
     EXPECT_EQ(combos.device.GetCurrentText(), "Main");
     typed = "Step-down";
@@ -275,16 +275,16 @@ TEST_F(GraphEditCommandsTest, NewTransformerIsNamedAndFedFromTheChain)
 TEST_F(GraphEditCommandsTest, ModifyOfAnItemWithoutDialogStillRefreshes)
 {
     doc.m_items.Add(std::make_shared<CCableInstance>());
-    doc.m_bMarginShown = 1;
+    ShowMargin();
     ScriptedDialogs dialogs(Cancel);
     Commands().OnCommand(cmd::kItemModify, 4);
     EXPECT_EQ(dialogs.runs, 0);
-    EXPECT_EQ(doc.m_bMarginShown, 0);
+    EXPECT_EQ(doc.IsMarginShown(), 0);
     EXPECT_EQ(view.updates, 1);
-    doc.m_bMarginShown = 1;
+    ShowMargin();
     Commands().OnCommand(cmd::kItemModify, 1);
     EXPECT_EQ(dialogs.runs, 1);
-    EXPECT_EQ(doc.m_bMarginShown, 0);
+    EXPECT_EQ(doc.IsMarginShown(), 0);
 }
 
 TEST_F(GraphEditCommandsTest, PlotRightClickMovesTheMarginOnlyOnOk)
@@ -317,7 +317,7 @@ TEST_F(GraphEditCommandsTest, DefaultSettingsRebuildTheDeviceAndKeepItsFaultCurr
     old->m_strFamily = "Fuses";
     old->m_dPscc = 7000.0;
     old->m_dIef = 3000.0;
-    doc.m_bMarginShown = 1;
+    ShowMargin();
     Commands().OnCommand(cmd::kItemDefaultSettings, 3);
     std::shared_ptr<CDeviceInstance> rebuilt = doc.GetDeviceAt(3);
     ASSERT_TRUE(rebuilt);
@@ -325,7 +325,7 @@ TEST_F(GraphEditCommandsTest, DefaultSettingsRebuildTheDeviceAndKeepItsFaultCurr
     EXPECT_EQ(rebuilt->m_strReference, "Q2");
     EXPECT_EQ(rebuilt->m_dPscc, 7000.0);
     EXPECT_EQ(rebuilt->m_dIef, 3000.0);
-    EXPECT_EQ(doc.m_bMarginShown, 0);
+    EXPECT_EQ(doc.IsMarginShown(), 0);
 }
 
 // The selection dialog puts the new device in place; the study's fault
@@ -363,7 +363,7 @@ TEST_F(LastSavedSettingsTest, BringsBackTheStoredDevice)
     std::shared_ptr<CDeviceInstance> current = doc.GetDeviceAt(3);
     current->m_dPscc = 9999.0;
     current->m_nDravelinkId = 12;
-    doc.m_bMarginShown = 1;
+    ShowMargin();
     // The device chosen in the tool bar stays the selected one.
     doc.FillDeviceCombo("Q1");
     Commands().OnCommand(cmd::kItemLastSavedSettings, 3);
@@ -374,7 +374,7 @@ TEST_F(LastSavedSettingsTest, BringsBackTheStoredDevice)
     EXPECT_EQ(restored->m_nDravelinkId, 12);
     EXPECT_EQ(doc.m_nSelected, 1);
     EXPECT_EQ(combos.device.GetCurrentText(), "Q1");
-    EXPECT_EQ(doc.m_bMarginShown, 0);
+    EXPECT_EQ(doc.IsMarginShown(), 0);
     EXPECT_EQ(current->m_Devices.GetSize(), 0u);
 }
 
@@ -382,20 +382,20 @@ TEST_F(LastSavedSettingsTest, AReferenceNotInTheFileChangesNoItemButHidesTheMarg
 {
     doc.GetDeviceAt(3)->m_strReference = "Renamed";
     const CObArray::Element before = doc.m_items.GetAt(3);
-    doc.m_bMarginShown = 1;
+    ShowMargin();
     Commands().OnCommand(cmd::kItemLastSavedSettings, 3);
     EXPECT_EQ(doc.m_items.GetAt(3), before);
-    EXPECT_EQ(doc.m_bMarginShown, 0);
+    EXPECT_EQ(doc.IsMarginShown(), 0);
 }
 
 TEST_F(LastSavedSettingsTest, AnUnreadableFileIsReportedAndChangesNothing)
 {
     std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
     const CObArray::Element before = doc.m_items.GetAt(3);
-    doc.m_bMarginShown = 1;
+    ShowMargin();
     Commands().OnCommand(cmd::kItemLastSavedSettings, 3);
     EXPECT_EQ(doc.m_items.GetAt(3), before);
-    EXPECT_EQ(doc.m_bMarginShown, 1);
+    EXPECT_EQ(doc.IsMarginShown(), 1);
     ASSERT_EQ(messages.Texts().size(), 1u);
     std::filesystem::remove(path);
     Commands().OnCommand(cmd::kItemLastSavedSettings, 3);

@@ -2,6 +2,7 @@
 
 #include "app/DocManagerEx.h"
 #include "app/MainFrame.h"
+#include "app/MdiClient.h"
 #include "app/SplashWnd.h"
 #include "app/StartupServices.h"
 #include "app/VersionInfo.h"
@@ -18,6 +19,9 @@
 #include "testsupport/StudyBuilders.h"
 
 #include <QCoreApplication>
+#include <QIcon>
+#include <QImage>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -106,6 +110,21 @@ TEST_F(StartupTest, StartsWithANewStudyAndTellsASmallScreenOnce)
     Start second = Run({"--library", SELVANE_DEMO_LIBRARY});
     EXPECT_TRUE(second.runs);
     EXPECT_TRUE(second.messages.empty());
+}
+
+// The window manager's title bars and task bar, the maximised study's menu
+// button and About all show the program's own picture.
+TEST_F(StartupTest, TheWindowsCarryTheProgramsIcon)
+{
+    Start start = Run({"--library", SELVANE_DEMO_LIBRARY});
+    ASSERT_TRUE(start.runs);
+    const QImage icon = QIcon(QStringLiteral(":/app/128.svg")).pixmap(32, 32).toImage();
+    ASSERT_FALSE(icon.isNull());
+    CMainFrame& frame = *start.app->GetMainFrame();
+    ASSERT_NE(frame.GetMdiClient().activeSubWindow(), nullptr);
+    for (const QWidget* window : {static_cast<const QWidget*>(&frame),
+                                  static_cast<const QWidget*>(frame.GetMdiClient().activeSubWindow())})
+        EXPECT_EQ(window->windowIcon().pixmap(32, 32).toImage(), icon) << window->metaObject()->className();
 }
 
 TEST_F(StartupTest, TheLibraryFolderComesFromTheSettingsWithoutTheOption)
@@ -290,7 +309,7 @@ TEST_F(StartupTest, StudyCommandsReachTheActiveStudyAndTheirButtonsFollowIt)
     CMainFrame& frame = *start.app->GetMainFrame();
     CMainDoc& study = *start.app->GetDocManager()->GetActiveDocument();
     EXPECT_TRUE(frame.OnCommand(32786)); // Zoom
-    EXPECT_EQ(study.m_nGraphMode, 1);
+    EXPECT_EQ(study.GetGraphMode(), 1);
     auto action = [&frame](int id) { return frame.findChild<QAction*>(QString::number(id)); };
     EXPECT_TRUE(action(32830)->isChecked());
     EXPECT_FALSE(action(32829)->isChecked());

@@ -38,6 +38,13 @@ protected:
     }
     ~StudyCommandTest() override { doc.RemoveView(&view); }
 
+    // The margin shown before the command under test: its update is not counted.
+    void ShowMargin()
+    {
+        doc.ShowMarginAt(doc.m_dMarginCurrent);
+        view.updates = 0;
+    }
+
     CStudyCombos combos;
     CMainDoc doc{&combos};
     UpdateCounter view;

@@ -97,7 +97,7 @@ TEST_F(GradingDialogs, ListedDevicesFollowTheAnalysis)
     disabled->m_bDisableOC = 1;
     disabled->m_bDisableEF = 1;
     EXPECT_EQ(Listed(CGradingParametersDlg(&doc, 100.0)), (std::vector<std::string>{"OC"}));
-    doc.m_nAnalysisType = CMainDoc::kEarthFault;
+    doc.SetAnalysisType(CMainDoc::kEarthFault);
     EXPECT_EQ(Listed(CGradingParametersDlg(&doc, 100.0)), (std::vector<std::string>{"OC", "EF"}));
 }
 
@@ -128,7 +128,7 @@ TEST_F(GradingDialogs, NoEarthFaultGradingAcrossStarDelta)
     Add("A", "TE");
     AddTransformer(CTransformerInstance::kStarDelta);
     Add("B", "TE");
-    doc.m_nAnalysisType = CMainDoc::kEarthFault;
+    doc.SetAnalysisType(CMainDoc::kEarthFault);
     CGradingParametersDlg dlg(&doc, 100.0);
     EXPECT_EQ(Enabled(dlg), (std::vector<bool>{false, false, false}));
     EXPECT_TRUE(dlg.m_btnPhEarth->isChecked());
@@ -266,20 +266,20 @@ TEST_F(GradingDialogs, MarginCommandTogglesAndFindsTheCurrent)
         return answer;
     });
     CGradingMarginCommand::Run(doc);
-    EXPECT_EQ(doc.m_bMarginShown, 0);
+    EXPECT_EQ(doc.IsMarginShown(), 0);
     answer = QDialog::Accepted;
     CGradingMarginCommand::Run(doc);
-    EXPECT_EQ(doc.m_bMarginShown, 1);
+    EXPECT_EQ(doc.IsMarginShown(), 1);
     EXPECT_EQ(doc.m_dMaxTripTime, 50.0);
     EXPECT_EQ(doc.m_nFaultType, 0);
     EXPECT_NEAR(doc.m_dMarginCurrent, 10000.0, 1.0);
     CGradingMarginCommand::Run(doc);
-    EXPECT_EQ(doc.m_bMarginShown, 0);
+    EXPECT_EQ(doc.IsMarginShown(), 0);
     SetDialogRunner(previous);
-    doc.m_bMarginShown = 1;
-    doc.m_items.RemoveAt(1);
+    doc.ShowMarginAt(doc.m_dMarginCurrent);
+    doc.RemoveItem(1);
     EXPECT_FALSE(CGradingMarginCommand::UpdateEnabled(doc));
-    EXPECT_EQ(doc.m_bMarginShown, 0);
+    EXPECT_EQ(doc.IsMarginShown(), 0);
 }
 
 } // namespace

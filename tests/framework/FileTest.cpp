@@ -7,10 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -45,6 +48,22 @@ protected:
     {
         pattern.erase(pattern.size() - 6);
         return pattern + random;
+    }
+
+    // The process id of a writer that was killed while it saved the file;
+    // its temporary file is left beside it.
+    static pid_t LeaveKilledSave(const std::string& path)
+    {
+        const pid_t writer = ::fork();
+        if (writer == 0) {
+            CMirrorFile file;
+            file.Open(path, CFile::modeCreate | CFile::modeWrite);
+            file.Write("half", 4);
+            ::_exit(0);  // no destructor runs, as when the process is killed
+        }
+        int status = 0;
+        EXPECT_EQ(::waitpid(writer, &status, 0), writer);
+        return writer;
     }
 
     fs::path m_dir;
@@ -189,16 +208,7 @@ TEST_F(FileOnDisk, TheNextSaveRemovesWhatAKilledSaveLeft)
 {
     const std::string path = PathOf("study.svs");
     WriteText(path, "old content");
-    const pid_t killed = ::fork();
-    ASSERT_GE(killed, 0);
-    if (killed == 0) {
-        CMirrorFile file;
-        file.Open(path, CFile::modeCreate | CFile::modeWrite);
-        file.Write("half", 4);
-        ::_exit(0);  // no destructor runs, as when the process is killed
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(killed, &status, 0), killed);
+    const pid_t killed = LeaveKilledSave(path);
     ASSERT_EQ(EntriesInDir(), 2u);
     EXPECT_EQ(ReadText(path), "old content");
 
@@ -230,6 +240,81 @@ TEST_F(FileOnDisk, TheNextSaveRemovesWhatAKilledSaveLeft)
     EXPECT_TRUE(fs::is_directory(folder));
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(EntriesInDir(), 1 + kept.size() + 2);
+}
+
+// A full disk may be full of what killed saves left: they go before the
+// new file is written, so even a save that fails removes them.
+TEST_F(FileOnDisk, ASaveRemovesWhatAKilledSaveLeftBeforeItWrites)
+{
+    const std::string path = PathOf("study.svs");
+    WriteText(path, "old content");
+    LeaveKilledSave(path);
+    ASSERT_EQ(EntriesInDir(), 2u);
+    CMirrorFile file;
+    ASSERT_TRUE(file.Open(path, CFile::modeCreate | CFile::modeWrite));
+    file.Abort();
+    EXPECT_EQ(EntriesInDir(), 1u);
+    EXPECT_EQ(ReadText(path), "old content");
+}
+
+// The process id in a temporary file's name tells only of this computer: a
+// writer on another one that shares the folder, or in another process
+// namespace, shows by the lock it holds on its file that it still writes.
+TEST_F(FileOnDisk, ATemporaryFileStillLockedByItsWriterIsKept)
+{
+    const std::string path = PathOf("study.svs");
+    WriteText(path, "old content");
+    const pid_t elsewhere = LeaveKilledSave(path);
+    ASSERT_EQ(EntriesInDir(), 2u);
+    const auto isTemporary = [&](const fs::directory_entry& entry) { return entry.path() != path; };
+    const fs::path temporary = std::find_if(fs::directory_iterator(m_dir), fs::directory_iterator(), isTemporary)->path();
+    ASSERT_NE(temporary.filename().string().find(std::to_string(elsewhere)), std::string::npos);
+    const int writing = ::open(temporary.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(writing, 0);
+    ASSERT_EQ(::flock(writing, LOCK_EX), 0);
+
+    CMirrorFile file;
+    ASSERT_TRUE(file.Open(path, CFile::modeCreate | CFile::modeWrite));
+    file.Write("new", 3);
+    file.Close();
+    EXPECT_TRUE(fs::exists(temporary));
+    ::close(writing);
+    ASSERT_TRUE(file.Open(path, CFile::modeCreate | CFile::modeWrite));
+    file.Abort();
+    EXPECT_FALSE(fs::exists(temporary));
+}
+
+// A writer that runs holds its own temporary file locked while it writes.
+TEST_F(FileOnDisk, AWriterLocksItsTemporaryFileUntilItEnds)
+{
+    const std::string path = PathOf("study.svs");
+    CMirrorFile file;
+    ASSERT_TRUE(file.Open(path, CFile::modeCreate | CFile::modeWrite));
+    const fs::path temporary = fs::directory_iterator(m_dir)->path();
+    const int other = ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(other, 0);
+    EXPECT_NE(::flock(other, LOCK_EX | LOCK_NB), 0);
+    file.Abort();
+    ::close(other);
+}
+
+// The temporary file's name is longer than its target's; a target whose
+// name is as long as a name may be is still saved, and what a killed save
+// of it left is still found.
+TEST_F(FileOnDisk, ATargetWithTheLongestNameIsSaved)
+{
+    const std::string name = std::string(251, 'n') + ".svs";
+    const std::string path = PathOf(name.c_str());
+    WriteText(path, "old content");
+    ASSERT_EQ(ReadText(path), "old content");
+    LeaveKilledSave(path);
+    ASSERT_EQ(EntriesInDir(), 2u);
+    CMirrorFile file;
+    ASSERT_TRUE(file.Open(path, CFile::modeCreate | CFile::modeWrite));
+    file.Write("new", 3);
+    file.Close();
+    EXPECT_EQ(ReadText(path), "new");
+    EXPECT_EQ(EntriesInDir(), 1u);
 }
 
 TEST_F(FileOnDisk, FailedReplaceReportsAndLeavesTheTargetAlone)

@@ -1,8 +1,10 @@
 #include "platform/SettingsStore.h"
 
+#include "platform/HiveFileCache.h"
 #include "testsupport/SettingsFolder.h"
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -111,11 +113,12 @@ TEST_F(SettingsStoreTest, EveryReadSeesTheFileAsItIsNow)
 }
 
 // The program asks for policy values several times a second; a file is
-// parsed again only once it is another file, of another size or with
-// another modification time. Rewriting it in place with the same size and
-// putting its time back is the one change that goes unseen.
-TEST_F(SettingsStoreTest, AFileIsReadAgainOnlyWhenItChanged)
+// parsed again only once it changed. Every change counts, also one that keeps
+// the size and puts the modification time back, as a copy that keeps times
+// does, and one that comes long after the file settled.
+TEST_F(SettingsStoreTest, AFileIsReadAgainWhenItChangedInAnyWay)
 {
+    const auto settledClock = CHiveFileCache::SetClock([] { return std::time(nullptr) + 3600; });
     const std::string policy = folder.File("policy.reg");
     const auto anHourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
     auto readAt = [&](const std::string& text, std::filesystem::file_time_type modified) {
@@ -126,7 +129,7 @@ TEST_F(SettingsStoreTest, AFileIsReadAgainOnlyWhenItChanged)
         return value;
     };
     EXPECT_EQ(readAt("[K]\n\"v\"=dword:00000001\n", anHourAgo), CSettingValue::Dword(1));
-    EXPECT_EQ(readAt("[K]\n\"v\"=dword:00000002\n", anHourAgo), CSettingValue::Dword(1));
+    EXPECT_EQ(readAt("[K]\n\"v\"=dword:00000002\n", anHourAgo), CSettingValue::Dword(2));
     EXPECT_EQ(readAt("[K]\n\"v\"=dword:00000003\n", anHourAgo + std::chrono::seconds(1)), CSettingValue::Dword(3));
     EXPECT_EQ(readAt("[K]\n\"v\"=dword:00000004\n\n", anHourAgo + std::chrono::seconds(1)), CSettingValue::Dword(4));
 
@@ -137,6 +140,9 @@ TEST_F(SettingsStoreTest, AFileIsReadAgainOnlyWhenItChanged)
     CSettingValue value = CSettingValue::Dword(0);
     EXPECT_EQ(store.ReadValue(Hive::Policy, "K", "v", value), 0);
     EXPECT_EQ(value, CSettingValue::Dword(5));
+    std::filesystem::remove(policy);
+    EXPECT_EQ(store.ReadValue(Hive::Policy, "K", "v", value), CSettingsStore::kNotFound);
+    CHiveFileCache::SetClock(settledClock);
 }
 
 TEST_F(SettingsStoreTest, DeletingAValueKeepsTheRest)

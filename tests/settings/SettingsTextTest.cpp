@@ -59,6 +59,9 @@ TEST(SettingsText, AcceptsCommentsBlankLinesSpacesAndCrLf)
 {
     CSettingsHive hive = Parsed("; written by hand\r\n# another comment\r\n\r\n  [A]  \r\n\"v\" = DWORD:0000000A \r\n");
     EXPECT_EQ(hive.FindValue("A", "v")->GetDword(), 10u);
+    // Editors that save UTF-8 may put a byte order mark first.
+    hive = Parsed("\xEF\xBB\xBF[A]\n\"v\"=\"\xC3\xA9\"\n");
+    EXPECT_EQ(hive.FindValue("A", "v")->GetString(), "\xC3\xA9");
 }
 
 TEST(SettingsText, RefusesMalformedTextAndLeavesTheHiveAsItWas)

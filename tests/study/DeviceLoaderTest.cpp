@@ -85,7 +85,7 @@ TEST_F(DeviceLoaderTest, AddingAtTheEndKeepsTheMotorLastAndSelectsTheDevice)
     EXPECT_EQ(added->m_strReference, "F1");
     EXPECT_GE(added->FindSettingByName("T"), 0);
     EXPECT_EQ(document.m_nSelected, 3);
-    EXPECT_EQ(document.m_bMarginShown, 0);
+    EXPECT_EQ(document.IsMarginShown(), 0);
 
     EXPECT_EQ(loader.AddDeviceFromFamily(CFamilyEntry("B", "Orvane\\Banded", "", "", 2), "Breakers", "F2", 1), 0);
     EXPECT_EQ(document.GetDeviceAt(1)->m_strReference, "F2");

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <limits>
 
 using namespace study_test;
@@ -296,7 +297,7 @@ TEST_F(StudyTest, DeviceWarnings)
         {"any other analysis type", 3, 400.0, 99999.0, 99999.0, false, 0},
     };
     for (const Case& c : cases) {
-        doc.m_nAnalysisType = c.analysis;
+        doc.SetAnalysisType(c.analysis);
         auto device = MakeBreakerInstance("Q");
         if (c.earthSetting)
             device->m_Variables.Add(std::make_shared<CVariable>("TE", 0.0));
@@ -307,7 +308,7 @@ TEST_F(StudyTest, DeviceWarnings)
         EXPECT_EQ(device->m_nWarnings, c.warnings) << c.what;
     }
     CDeviceInstance noLibrary;
-    doc.m_nAnalysisType = CMainDoc::kOvercurrent;
+    doc.SetAnalysisType(CMainDoc::kOvercurrent);
     doc.UpdateDeviceWarnings(noLibrary, true);
     EXPECT_EQ(noLibrary.m_nWarnings, CDeviceInstance::kWarnFaultCapacity) << "no capacity known";
 }
@@ -345,7 +346,7 @@ TEST_F(StudyTest, CurveParametersChooseTheTimeSettings)
             device.m_Variables.Add(std::make_shared<CVariable>(name, 0.0));
         device.m_bDisableOC = c.disableOC;
         device.m_bDisableEF = c.disableEF;
-        doc.m_nAnalysisType = c.analysis;
+        doc.SetAnalysisType(c.analysis);
         doc.m_bToleranceBands = c.bands;
         int first = 99;
         int second = 99;
@@ -374,11 +375,11 @@ TEST_F(StudyTest, CountsAndNames)
 
     first.m_bDisableOC = 1;
     first.m_Variables.Add(std::make_shared<CVariable>("TE", 0.0));
-    doc.m_nAnalysisType = CMainDoc::kOvercurrent;
+    doc.SetAnalysisType(CMainDoc::kOvercurrent);
     EXPECT_EQ(doc.CountGradingDevices(), 1);
-    doc.m_nAnalysisType = CMainDoc::kEarthFault;
+    doc.SetAnalysisType(CMainDoc::kEarthFault);
     EXPECT_EQ(doc.CountGradingDevices(), 2);
-    doc.m_nAnalysisType = 0;
+    doc.SetAnalysisType(0);
     EXPECT_EQ(doc.CountGradingDevices(), 0);
 }
 
@@ -436,12 +437,12 @@ TEST_F(StudyTest, SupplyVoltageUpToAnItem)
 
 TEST_F(StudyTest, InsertionRules)
 {
+    doc.m_items.Add(Source(400.0));
+    doc.ShowMarginAt(doc.m_dMarginCurrent);
     RecordingView view;
     doc.AddView(&view);
-    doc.m_items.Add(Source(400.0));
-    doc.m_bMarginShown = 1;
     EXPECT_EQ(doc.InsertMotorItem(std::make_shared<CMotorInstance>()), 0);
-    EXPECT_EQ(doc.m_bMarginShown, 0);
+    EXPECT_EQ(doc.IsMarginShown(), 0);
     EXPECT_EQ(view.updates, 1);
     EXPECT_EQ(doc.InsertMotorItem(std::make_shared<CMotorInstance>()), 1) << "one motor at most";
     EXPECT_EQ(doc.m_items.GetSize(), 2u);
@@ -511,18 +512,18 @@ TEST_F(StudyTest, VoltageBaseMovesToTheClosestLevel)
     auto transformer = Transformer(400.0);
     doc.m_items.Add(transformer);
     doc.FillDeviceCombo();
-    doc.m_nVoltageBase = 1; // 400 V chosen
+    doc.SetVoltageBase(1); // 400 V chosen
     transformer->m_dSecondaryVoltage = 415.0;
     doc.FillDeviceCombo();
-    EXPECT_EQ(doc.m_nVoltageBase, 1);
+    EXPECT_EQ(doc.GetVoltageBase(), 1);
     EXPECT_EQ(combos.voltageBase.GetCurrentText(), "415");
 
     // 5700 V is as far from 11000 V as from 400 V: the first level stays.
     transformer->m_dSecondaryVoltage = 400.0;
     doc.m_voltageLevels = {5700};
-    doc.m_nVoltageBase = 0;
+    doc.SetVoltageBase(0);
     doc.FillDeviceCombo();
-    EXPECT_EQ(doc.m_nVoltageBase, 0);
+    EXPECT_EQ(doc.GetVoltageBase(), 0);
     EXPECT_EQ(combos.voltageBase.GetCurrentText(), "11000");
 }
 
@@ -537,23 +538,23 @@ TEST_F(StudyTest, WalkStartsFromTheBaseChosenBeforeIt)
     doc.FillDeviceCombo();
     EXPECT_EQ(head.m_dVoltage, 400.0) << "the first walk starts from the default level";
     EXPECT_EQ(doc.m_voltageLevels, (std::vector<int32_t>{400, 11000}));
-    doc.m_nVoltageBase = 1; // 11000 V chosen
+    doc.SetVoltageBase(1); // 11000 V chosen
     doc.FillDeviceCombo();
     EXPECT_EQ(head.m_dVoltage, 11000.0);
     EXPECT_EQ(head.m_dSystemVoltage, 11000.0);
     EXPECT_EQ(transformer->m_dPrimaryVoltage, 11000.0);
-    EXPECT_EQ(doc.m_nVoltageBase, 1);
+    EXPECT_EQ(doc.GetVoltageBase(), 1);
 }
 
 TEST_F(StudyTest, AnalysisTypeCombo)
 {
-    doc.m_nAnalysisType = CMainDoc::kEarthFault;
+    doc.SetAnalysisType(CMainDoc::kEarthFault);
     doc.FillAnalysisTypeCombo();
     EXPECT_EQ(combos.analysisType.GetCurrentText(), "Earth Fault");
     EXPECT_EQ(combos.analysisType.GetItemData(0), 1);
     // A damaged study can hold any number here.
     for (int32_t type : {7, 0, INT32_MIN}) {
-        doc.m_nAnalysisType = type;
+        doc.SetAnalysisType(type);
         doc.FillAnalysisTypeCombo();
         EXPECT_EQ(combos.analysisType.GetCurSel(), CComboModel::kNone) << type;
     }
@@ -627,4 +628,73 @@ TEST_F(StudyTest, ViewsAreToldOfChangesExceptTheOneThatMadeThem)
     doc.UpdateAllViews(nullptr);
     EXPECT_EQ(graph.updates, 1);
     EXPECT_EQ(form.updates, 1);
+}
+
+// Each operation starts from a study whose settings are all away from what an
+// operation resets them to: overcurrent, zoomed by 3 at decades (1, 2), the
+// margin shown at 50 A, the 400 V base of two, one gradable device.
+TEST_F(StudyTest, EachOperationResetsWhatDependsOnItAndTellsTheViewsOnce)
+{
+    struct Settings {
+        bool marginShown;
+        double marginCurrent;
+        int32_t analysisType;
+        int32_t voltageBase;
+        int32_t graphMode;
+        int32_t offsetX;
+        int32_t offsetY;
+    };
+    struct Case {
+        const char* operation;
+        std::function<void(CMainDoc&)> run;
+        Settings after;
+        int updates;
+    };
+    constexpr int32_t oc = CMainDoc::kOvercurrent;
+    constexpr int32_t ef = CMainDoc::kEarthFault;
+    const Case cases[] = {
+        {"earth-fault analysis", [](CMainDoc& d) { d.SetAnalysisType(ef); }, {false, 50, ef, 1, 0, -2, 0}, 1},
+        {"a type no file should hold", [](CMainDoc& d) { d.SetAnalysisType(7); }, {false, 50, 7, 1, 0, 0, 0}, 1},
+        {"the same analysis", [](CMainDoc& d) { d.SetAnalysisType(oc); }, {true, 50, oc, 1, 3, 1, 2}, 0},
+        {"another voltage base", [](CMainDoc& d) { d.SetVoltageBase(0); }, {false, 50, oc, 0, 3, 1, 2}, 1},
+        {"the same voltage base", [](CMainDoc& d) { d.SetVoltageBase(1); }, {true, 50, oc, 1, 3, 1, 2}, 0},
+        {"chain changed", [](CMainDoc& d) { d.ChainChanged(); }, {false, 50, oc, 1, 3, 1, 2}, 1},
+        {"margin hidden", [](CMainDoc& d) { d.HideMargin(); }, {false, 50, oc, 1, 3, 1, 2}, 1},
+        {"margin moved", [](CMainDoc& d) { d.MoveMarginTo(80.0); }, {true, 80, oc, 1, 3, 1, 2}, 1},
+        {"margin shown again", [](CMainDoc& d) { d.ShowMarginAt(90.0); }, {true, 90, oc, 1, 3, 1, 2}, 1},
+        {"one gradable device", [](CMainDoc& d) { d.HideMarginUnlessGradable(); }, {false, 50, oc, 1, 3, 1, 2}, 1},
+        {"two gradable devices",
+         [](CMainDoc& d) {
+             d.m_items.Add(MakeBreakerInstance("Q2"));
+             d.HideMarginUnlessGradable();
+         },
+         {true, 50, oc, 1, 3, 1, 2}, 0},
+        {"graph mode", [](CMainDoc& d) { d.SetGraphMode(1); }, {true, 50, oc, 1, 1, 1, 2}, 0},
+        {"graph mode beyond the last", [](CMainDoc& d) { d.SetGraphMode(9); }, {true, 50, oc, 1, 3, 1, 2}, 0},
+        {"offsets", [](CMainDoc& d) { d.SetOffsets(-1, 4); }, {true, 50, oc, 1, 3, -1, 4}, 0},
+    };
+    for (const Case& c : cases) {
+        CStudyCombos ownCombos;
+        CMainDoc study(&ownCombos);
+        study.m_items.Add(Source(11000.0));
+        study.m_items.Add(MakeBreakerInstance("Q1"));
+        study.m_items.Add(Transformer(400.0));
+        study.FillDeviceCombo();
+        study.SetGraphMode(3);
+        study.SetOffsets(1, 2);
+        study.ShowMarginAt(50.0);
+        RecordingView view;
+        study.AddView(&view);
+        c.run(study);
+        const Settings& e = c.after;
+        EXPECT_EQ(study.IsMarginShown(), e.marginShown) << c.operation;
+        EXPECT_EQ(study.m_dMarginCurrent, e.marginCurrent) << c.operation;
+        EXPECT_EQ(study.GetAnalysisType(), e.analysisType) << c.operation;
+        EXPECT_EQ(study.GetVoltageBase(), e.voltageBase) << c.operation;
+        EXPECT_EQ(study.GetGraphMode(), e.graphMode) << c.operation;
+        EXPECT_EQ(study.GetOffsetX(), e.offsetX) << c.operation;
+        EXPECT_EQ(study.GetOffsetY(), e.offsetY) << c.operation;
+        EXPECT_EQ(view.updates, c.updates) << c.operation;
+        study.RemoveView(&view);
+    }
 }

@@ -117,12 +117,12 @@ TEST_F(StudyFileTest, HandBuiltStudyLandsInEveryMember)
     EXPECT_EQ(doc.m_strTitle, "Title");
     EXPECT_EQ(doc.m_bGrid, 0);
     EXPECT_EQ(doc.m_bReserved, 1);
-    EXPECT_EQ(doc.m_nGraphMode, 2);
-    EXPECT_EQ(doc.m_nAnalysisType, 1);
+    EXPECT_EQ(doc.GetGraphMode(), 2);
+    EXPECT_EQ(doc.GetAnalysisType(), 1);
     ASSERT_EQ(doc.m_items.GetSize(), 1u);
     EXPECT_EQ(std::dynamic_pointer_cast<CSourceInstance>(doc.m_items.GetAt(0))->m_dVoltage, 11000.0);
     EXPECT_EQ(doc.m_nEditedSetting, 3);
-    EXPECT_EQ(doc.m_bMarginShown, 1);
+    EXPECT_EQ(doc.IsMarginShown(), 1);
     EXPECT_EQ(doc.m_bLocked, 1);
     EXPECT_EQ(doc.m_strGradeUpstream, "Q1");
     EXPECT_EQ(doc.m_strGradeDownstream, "Q2");
@@ -134,8 +134,8 @@ TEST_F(StudyFileTest, HandBuiltStudyLandsInEveryMember)
     EXPECT_EQ(doc.m_nFaultType, 0);
     EXPECT_EQ(doc.m_bPrintNotes, 1);
     EXPECT_EQ(doc.m_bToleranceBands, 1);
-    EXPECT_EQ(doc.m_nOffsetX, 5);
-    EXPECT_EQ(doc.m_nOffsetY, 6);
+    EXPECT_EQ(doc.GetOffsetX(), 5);
+    EXPECT_EQ(doc.GetOffsetY(), 6);
     EXPECT_EQ(doc.m_bNoLimitCurve, 1);
     EXPECT_EQ(doc.m_voltageLevels, (std::vector<int32_t>{11000})) << "the chain is walked on opening";
 }
@@ -170,14 +170,14 @@ TEST_F(StudyFileTest, VersionGatesAndTheirDefaults)
         Opened opened = Open(study, spec.Build());
         ASSERT_TRUE(opened.ok) << "version " << c.version;
         EXPECT_EQ(study.m_strTitle, "Title") << "version " << c.version;
-        EXPECT_EQ(study.m_bMarginShown, c.gradingKept ? 1 : 0) << "version " << c.version;
+        EXPECT_EQ(study.IsMarginShown(), c.gradingKept ? 1 : 0) << "version " << c.version;
         EXPECT_EQ(study.m_strGradeUpstream, c.gradingKept ? "Q1" : "") << "version " << c.version;
         EXPECT_EQ(study.m_dMarginCurrent, c.gradingKept ? 50.0 : 0.0) << "version " << c.version;
         EXPECT_EQ(study.m_nFaultType, c.gradingKept ? 0 : 1) << "version " << c.version;
         EXPECT_EQ(study.m_dMaxTripTime, c.maxTripTime) << "version " << c.version;
         EXPECT_EQ(study.m_bPrintNotes, c.printNotes) << "version " << c.version;
         EXPECT_EQ(study.m_bToleranceBands, c.bands) << "version " << c.version;
-        EXPECT_EQ(study.m_nOffsetX, c.offsetX) << "version " << c.version;
+        EXPECT_EQ(study.GetOffsetX(), c.offsetX) << "version " << c.version;
         EXPECT_EQ(study.m_bNoLimitCurve, c.noLimit) << "version " << c.version;
     }
 }
@@ -335,7 +335,7 @@ TEST_F(StudyFileTest, GraphModeOutsideItsRangeIsClamped)
         spec.graphMode = stored;
         CMainDoc study(&combos);
         ASSERT_TRUE(Open(study, spec.Build()).ok) << stored;
-        EXPECT_EQ(study.m_nGraphMode, read) << stored;
+        EXPECT_EQ(study.GetGraphMode(), read) << stored;
     }
 }
 
@@ -460,7 +460,7 @@ TEST_F(StudyFileTest, StudyBuiltInCodeSavesAndOpensWhole)
     EXPECT_EQ(reopened.m_dtCreated, doc.m_dtCreated);
     EXPECT_EQ(reopened.m_dtSaved, doc.m_dtSaved);
     EXPECT_EQ(reopened.m_voltageLevels, doc.m_voltageLevels);
-    EXPECT_EQ(reopened.m_nVoltageBase, doc.m_nVoltageBase) << "the stored base designates the same level";
+    EXPECT_EQ(reopened.GetVoltageBase(), doc.GetVoltageBase()) << "the stored base designates the same level";
     auto q1 = reopened.GetDeviceAt(reopened.FindDevice("Q1"));
     ASSERT_TRUE(q1);
     EXPECT_EQ(q1->m_dPscc, 20000.0);

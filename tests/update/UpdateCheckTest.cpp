@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -397,6 +398,15 @@ TEST_F(DownloadedUpdateTest, PendingPackageGoesToTheLoader)
     EXPECT_TRUE(messages.Messages().empty());
     const CUpdateProgram program = Program();
     EXPECT_EQ(LoaderArguments(), std::to_string(getpid()) + "\n" + program.modulePath + "\n" + m_package + "\n");
+}
+
+// The package's path comes from the settings: whatever stands there is
+// looked at without waiting for someone to write into it.
+TEST_F(DownloadedUpdateTest, APipeInPlaceOfThePackageHasNoDigest)
+{
+    std::filesystem::remove(m_package);
+    ASSERT_EQ(::mkfifo(m_package.c_str(), 0600), 0);
+    EXPECT_EQ(CUpdateLoader::PackageDigest(m_package), "");
 }
 
 TEST_F(DownloadedUpdateTest, PendingPackageProblemsAreTold)

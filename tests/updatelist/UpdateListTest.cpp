@@ -137,6 +137,12 @@ TEST(UpdateListEntities, DecodeInOnePass)
         {"&reg;&copy;", "\xAE\xA9"},
         {"a & b &amp; c", "a & b & c"},
         {"no end &amp", "no end &amp"},
+        {"a&#x41;b", "a b"},             // a number is decimal
+        {"a&#4294967361;b", "a b"},      // 2^32 + 65 is out of range, not "A"
+        {"a&#-191;b&#0065;", "a bA"},
+        {"&#&#65;", "&#A"},              // an "&" before the ";" starts the entity afresh
+        {"&am&amp;p;", "&am&p;"},
+        {"&#65", "&#65"},
         {"  padded  ", "padded"},
     };
     for (const auto& c : cases) {

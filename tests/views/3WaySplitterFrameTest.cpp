@@ -244,7 +244,7 @@ TEST(StudyFrame, ActivationFillsTheCombosAndTheLastWindowEmptiesThem)
 {
     Study first;
     Study second;
-    second.doc.m_nAnalysisType = CMainDoc::kEarthFault;
+    second.doc.SetAnalysisType(CMainDoc::kEarthFault);
     RecordingHost host;
     QMdiArea area;
     area.resize(1000, 700);

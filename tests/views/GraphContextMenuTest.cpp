@@ -10,6 +10,10 @@
 #include "study/TransformerInstance.h"
 #include "testsupport/StudyBuilders.h"
 
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -101,6 +105,33 @@ TEST_F(GraphContextMenuTest, AddMotorOnlyOnTheLastRowOfAStudyWithoutOne)
     EXPECT_TRUE(IsEnabled(*CGraphContextMenu::MenuFor(doc, 5), cmd::kItemAddMotor));
     doc.m_items.InsertAt(0, std::make_shared<CMotorInstance>());
     EXPECT_FALSE(IsEnabled(*CGraphContextMenu::MenuFor(doc, 6), cmd::kItemAddMotor));
+}
+
+// As on the desktop the program comes from, a letter picks the entry that
+// starts with it, and a letter that several entries start with steps through them.
+TEST_F(GraphContextMenuTest, ALetterPicksTheEntryThatStartsWithIt)
+{
+    struct Case {
+        std::vector<Qt::Key> keys;
+        int chosen;
+    };
+    const std::vector<Case> cases = {
+        {{Qt::Key_M}, cmd::kItemModify},
+        {{Qt::Key_L}, cmd::kItemLastSavedSettings},
+        {{Qt::Key_R, Qt::Key_R, Qt::Key_Return}, cmd::kItemRename},
+    };
+    doc.SetPathName("/tmp/study.svs");
+    QWidget owner;
+    for (const Case& c : cases) {
+        QTimer::singleShot(0, [&c] {
+            for (Qt::Key key : c.keys)
+                QTest::keyClick(QApplication::activePopupWidget(), key);
+            // A letter that picks nothing leaves the menu up: it is closed unchosen.
+            if (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
+        });
+        EXPECT_EQ(CGraphContextMenu::Track(*CGraphContextMenu::MenuFor(doc, 1), &owner, QPoint(10, 10)), c.chosen);
+    }
 }
 
 } // namespace

@@ -76,10 +76,9 @@ TEST_F(GraphImage, DemoStudyWithFuseBreakerBandAndRelay)
     ASSERT_TRUE(demo_study::BuildGradingStudy(demo, SELVANE_DEMO_LIBRARY));
     demo.m_strGradeUpstream = "F1";
     demo.m_strGradeDownstream = "B1";
-    demo.m_bMarginShown = 1;
-    demo.m_dMarginCurrent = 5000.0;
     demo.FillDeviceCombo("B1");
-    demo.m_nVoltageBase = 1; // 400 V, the low-voltage side
+    demo.SetVoltageBase(1); // 400 V, the low-voltage side
+    demo.ShowMarginAt(5000.0);
     FormulaReporter previous = SetFormulaReporter([](const FormulaFailure& f) { ADD_FAILURE() << FormulaFailureText(f); });
     StudyImage out = RenderStudy(demo, 1400, 800);
     SetFormulaReporter(previous);

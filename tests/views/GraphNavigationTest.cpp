@@ -26,12 +26,12 @@ TEST_P(GraphZoom, StepsTheModeAndPutsTheClickedDecadeInView)
     const ZoomCase& c = GetParam();
     CStudyCombos combos;
     CMainDoc doc(&combos);
-    doc.m_nAnalysisType = c.analysis;
-    doc.m_nGraphMode = c.mode;
+    doc.SetAnalysisType(c.analysis);
+    doc.SetGraphMode(c.mode);
     CGraphNavigation::ZoomAbout(doc, c.current, c.time);
-    EXPECT_EQ(doc.m_nGraphMode, c.expectedMode);
-    EXPECT_EQ(doc.m_nOffsetX, c.expectedX);
-    EXPECT_EQ(doc.m_nOffsetY, c.expectedY);
+    EXPECT_EQ(doc.GetGraphMode(), c.expectedMode);
+    EXPECT_EQ(doc.GetOffsetX(), c.expectedX);
+    EXPECT_EQ(doc.GetOffsetY(), c.expectedY);
 }
 
 constexpr int OC = CMainDoc::kOvercurrent;
@@ -72,18 +72,18 @@ TEST_P(GraphPan, MovesOneDecadeWithinTheAxisLimits)
     const PanCase& c = GetParam();
     CStudyCombos combos;
     CMainDoc doc(&combos);
-    doc.m_nAnalysisType = c.analysis;
-    doc.m_nGraphMode = c.mode;
-    doc.m_nOffsetX = c.lowCurrent;
-    doc.m_nOffsetY = c.lowTime;
+    doc.SetAnalysisType(c.analysis);
+    doc.SetGraphMode(c.mode);
+    doc.SetOffsets(c.lowCurrent, doc.GetOffsetY());
+    doc.SetOffsets(doc.GetOffsetX(), c.lowTime);
     CGraphLayout layout;
     layout.m_nLowCurrentDecade = c.lowCurrent;
     layout.m_nLowTimeDecade = c.lowTime;
     layout.m_nCurrentDecades = c.mode == 3 ? 2 : 4;
     layout.m_nTimeDecades = c.mode == 3 ? 2 : 4;
     EXPECT_EQ(CGraphNavigation::PanBy(doc, layout, c.direction), c.pans);
-    EXPECT_EQ(doc.m_nOffsetX, c.lowCurrent + c.dx);
-    EXPECT_EQ(doc.m_nOffsetY, c.lowTime + c.dy);
+    EXPECT_EQ(doc.GetOffsetX(), c.lowCurrent + c.dx);
+    EXPECT_EQ(doc.GetOffsetY(), c.lowTime + c.dy);
 }
 
 using Pan = CGraphNavigation::Pan;

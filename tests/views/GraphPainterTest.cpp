@@ -72,6 +72,14 @@ protected:
 
     const CGraphLayout& layout() const { return state.layout; }
 
+    // Earth-fault analysis on the overcurrent graph's decades, from 1 A, where
+    // the markers' currents lie.
+    void SwitchToEarthFaultFromOneAmpere()
+    {
+        doc.SetAnalysisType(CMainDoc::kEarthFault);
+        doc.SetOffsets(0, 0);
+    }
+
     CStudyCombos combos;
     CMainDoc doc;
     GraphViewState state;
@@ -171,9 +179,9 @@ TEST_F(Painter, TinyPaneDrawsNothing)
 TEST_F(Painter, EarthFaultCurvesStartAtTenMilliamperes)
 {
     Add("EF", {{"TE", "1/I", true}});
-    doc.m_nAnalysisType = CMainDoc::kEarthFault;
-    doc.m_nGraphMode = 1;
-    doc.m_nOffsetX = -2;
+    doc.SetAnalysisType(CMainDoc::kEarthFault);
+    doc.SetGraphMode(1);
+    doc.SetOffsets(-2, doc.GetOffsetY());
     Paint(dc);
     auto curves = Curves(dc);
     ASSERT_EQ(curves.size(), 1u);
@@ -188,8 +196,7 @@ TEST_F(Painter, MarginBandAndBoxAndMarkers)
     doc.m_strGradeUpstream = "Up";
     doc.m_strGradeDownstream = "Down";
     doc.m_nFaultType = 1;
-    doc.m_dMarginCurrent = 10.0;
-    doc.m_bMarginShown = 1;
+    doc.ShowMarginAt(10.0);
     doc.m_nSelected = 2;
     Paint(dc);
     auto texts = dc.Texts();
@@ -390,7 +397,7 @@ TEST_F(Painter, DamagePointAndEarthFaultMarker)
                                return p.points == std::vector<CPoint>{{x, y}, {x + 10, y}, {x, y - 10}};
                            }),
               triangles.end());
-    doc.m_nAnalysisType = CMainDoc::kEarthFault;
+    SwitchToEarthFaultFromOneAmpere();
     doc.m_bShowMaxLV1phEarthFault = 1;
     CRecordingDC earth(DeviceCaps{96, 96, 800, 600, false});
     Paint(earth);
@@ -424,7 +431,7 @@ TEST_F(Painter, UnknownFaultCurrentsAreMarkedNowhere)
                            }),
               triangles.end())
         << "no damage point";
-    doc.m_nAnalysisType = CMainDoc::kEarthFault;
+    SwitchToEarthFaultFromOneAmpere();
     doc.m_bShowMaxLV1phEarthFault = 1;
     CRecordingDC earth(DeviceCaps{96, 96, 800, 600, false});
     Paint(earth);

@@ -209,7 +209,7 @@ TEST_F(PrintJob, DiagramDeviceLinesAndWarningLegend)
 
 TEST_F(PrintJob, EarthFaultTitles)
 {
-    doc.m_nAnalysisType = CMainDoc::kEarthFault;
+    doc.SetAnalysisType(CMainDoc::kEarthFault);
     AddDevices(1, 0);
     const auto& pages = Print().Pages();
     EXPECT_TRUE(HasText(*pages[0].dc, "Plant room - Earth Fault Settings"));
@@ -218,14 +218,14 @@ TEST_F(PrintJob, EarthFaultTitles)
 
 TEST_F(PrintJob, ZoomAndScreenLayoutAreKeptThroughTheGraphPage)
 {
-    doc.m_nGraphMode = 3;
-    doc.m_nOffsetX = 2;
-    doc.m_nOffsetY = 3;
+    doc.SetGraphMode(3);
+    doc.SetOffsets(2, doc.GetOffsetY());
+    doc.SetOffsets(doc.GetOffsetX(), 3);
     doc.m_items.Add(std::make_shared<CSourceInstance>());
     doc.m_items.Add(MakeDevice("B1", CDevice::kindMccb, true, {{"T", "100/I", true}}));
     const auto& pages = Print().Pages();
-    EXPECT_EQ(doc.m_nOffsetX, 2);
-    EXPECT_EQ(doc.m_nOffsetY, 3);
+    EXPECT_EQ(doc.GetOffsetX(), 2);
+    EXPECT_EQ(doc.GetOffsetY(), 3);
     // The graph page drew the curve and its key.
     EXPECT_FALSE(pages[1].dc->OfKind(Kind::Polyline).empty());
     EXPECT_TRUE(HasText(*pages[1].dc, "B1"));

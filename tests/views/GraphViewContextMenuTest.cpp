@@ -115,7 +115,7 @@ TEST_F(GraphViewContextMenu, ThePlotMovesAShownMarginOnly)
     const QPoint inPlot(l.CurrentToX(1000.0), l.TimeToY(1.0));
     RightClick(inPlot);
     EXPECT_TRUE(margins.empty());
-    doc.m_bMarginShown = 1;
+    doc.ShowMarginAt(doc.m_dMarginCurrent);
     RightClick(inPlot);
     ASSERT_EQ(margins.size(), 1u);
     EXPECT_NEAR(margins[0], 1000.0, 20.0);

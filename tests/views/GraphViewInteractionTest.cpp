@@ -125,7 +125,7 @@ TEST_F(GraphInteraction, DraggingARowMovesItDirectlyAfterTheDropRow)
     };
     for (const Case& c : {Case{4, 1, "S D1 D3 C1 D2", "D3"}, Case{1, 4, "S C1 D2 D3 D1", "D1"}}) {
         BuildStudy();
-        doc.m_bMarginShown = 1;
+        doc.ShowMarginAt(doc.m_dMarginCurrent);
         Press(Row(c.drag));
         DragTo(Row(c.drop));
         EXPECT_EQ(view.GetState().dropRow, c.drop);
@@ -136,7 +136,7 @@ TEST_F(GraphInteraction, DraggingARowMovesItDirectlyAfterTheDropRow)
         // The press selected the dragged device; the selection follows it.
         EXPECT_EQ(combos.device.GetCurrentText(), c.dragged);
         EXPECT_EQ(Name(static_cast<size_t>(doc.m_nSelected)), c.dragged);
-        EXPECT_FALSE(doc.m_bMarginShown);
+        EXPECT_FALSE(doc.IsMarginShown());
     }
 }
 
@@ -176,21 +176,21 @@ TEST_F(GraphInteraction, LockedStudyNeitherDragsNorOpensItems)
 
 TEST_F(GraphInteraction, DoubleClickInThePlotZoomsUnlessTheMarginIsShown)
 {
-    doc.m_nGraphMode = 1;
+    doc.SetGraphMode(1);
     view.grab();
     DoubleClick(Plot(0.05 * 1000, 50.0));
-    EXPECT_EQ(doc.m_nGraphMode, 2);
-    doc.m_bMarginShown = 1;
+    EXPECT_EQ(doc.GetGraphMode(), 2);
+    doc.ShowMarginAt(doc.m_dMarginCurrent);
     view.grab();
     DoubleClick(Plot(100.0, 1.0));
-    EXPECT_EQ(doc.m_nGraphMode, 2);
+    EXPECT_EQ(doc.GetGraphMode(), 2);
 }
 
 TEST_F(GraphInteraction, ClickInThePlotMovesTheShownMarginCurrent)
 {
     Press(Plot(100.0, 1.0));
     EXPECT_EQ(doc.m_dMarginCurrent, 0.0); // no margin shown: nothing
-    doc.m_bMarginShown = 1;
+    doc.ShowMarginAt(doc.m_dMarginCurrent);
     Press(Plot(100.0, 1.0));
     EXPECT_NEAR(std::log10(doc.m_dMarginCurrent), 2.0, 0.01);
     EXPECT_EQ(doc.m_nSelected, -1);
@@ -198,15 +198,15 @@ TEST_F(GraphInteraction, ClickInThePlotMovesTheShownMarginCurrent)
 
 TEST_F(GraphInteraction, ArrowKeysPanTheEarthFaultCurrentAxis)
 {
-    doc.m_nAnalysisType = CMainDoc::kEarthFault;
-    doc.m_nOffsetX = 0;
+    doc.SetAnalysisType(CMainDoc::kEarthFault);
+    doc.SetOffsets(0, doc.GetOffsetY());
     view.grab();
     ASSERT_GT(view.GetState().layout.m_nLowCurrentDecade, -2);
     QTest::keyClick(&view, Qt::Key_Left);
-    EXPECT_EQ(doc.m_nOffsetX, -1);
+    EXPECT_EQ(doc.GetOffsetX(), -1);
     const int before = view.verticalScrollBar()->value();
     QTest::keyClick(&view, Qt::Key_Down); // not zoomed: the time axis stays, and the list does not scroll
-    EXPECT_EQ(doc.m_nOffsetY, 0);
+    EXPECT_EQ(doc.GetOffsetY(), 0);
     EXPECT_EQ(view.verticalScrollBar()->value(), before);
 }
 
@@ -215,7 +215,7 @@ TEST_F(GraphInteraction, MovingTheGraphPaintsItLaterNeverAtOnce)
 {
     for (int i = 0; i < 30; ++i)
         doc.m_items.Add(std::make_shared<CCableInstance>());
-    doc.m_nGraphMode = 2; // zoomed, so the arrows pan the time axis too
+    doc.SetGraphMode(2); // zoomed, so the arrows pan the time axis too
     view.show();
     QApplication::processEvents();
     const std::vector<std::pair<const char*, std::function<void()>>> moves = {

@@ -147,7 +147,9 @@ TEST_F(InfoViewTest, APictureLargerThanASheetShowsOrANonFileIsNotRead)
     }
 }
 
-TEST_F(InfoViewTest, ThePictureIsReadAgainOnlyWhenItsFileChanges)
+// The picture is kept between paints, but every change of its file shows,
+// also one that puts the file's modification time back.
+TEST_F(InfoViewTest, ThePictureIsReadAgainWhenItsFileChanges)
 {
     WriteImage("Orvane/Image/Front.bmp", 10, 10);
     const std::filesystem::path file = library.PathOf("Orvane/Image/Front.bmp");
@@ -158,9 +160,9 @@ TEST_F(InfoViewTest, ThePictureIsReadAgainOnlyWhenItsFileChanges)
 
     WriteImage("Orvane/Image/Front.bmp", 20, 20);
     std::filesystem::last_write_time(file, written);
-    EXPECT_EQ(Draw(view).picture.width(), 10) << "read once for a file unchanged";
-    std::filesystem::last_write_time(file, written + std::chrono::seconds(2));
     EXPECT_EQ(Draw(view).picture.width(), 20);
+    WriteImage("Orvane/Image/Front.bmp", 30, 30);
+    EXPECT_EQ(Draw(view).picture.width(), 30);
 }
 
 TEST_F(InfoViewTest, ANarrowPaneScrollsSideways)

@@ -122,11 +122,11 @@ TEST_F(KeypadDlgTest, RowsStandUnderSectionHeadingsAndFollowTheAnalysis)
     };
     EXPECT_EQ(enabled(), (std::vector<bool>{true, true, false, false, true}));
     const std::vector<CKeypadCtrlGroup*> before = form->GetRows();
-    doc.m_nAnalysisType = CMainDoc::kEarthFault;
+    doc.SetAnalysisType(CMainDoc::kEarthFault);
     doc.UpdateAllViews(nullptr);
     EXPECT_EQ(form->GetRows(), before);
     EXPECT_EQ(enabled(), (std::vector<bool>{false, false, true, true, false}));
-    doc.m_nAnalysisType = CMainDoc::kOvercurrent;
+    doc.SetAnalysisType(CMainDoc::kOvercurrent);
     doc.UpdateAllViews(nullptr);
     EXPECT_EQ(enabled(), (std::vector<bool>{true, true, false, false, true}));
 }
@@ -311,7 +311,7 @@ TEST_F(KeypadDlgTest, TabWalksTheEnabledRowsRoundAndFocusMarksTheSetting)
     EXPECT_EQ(doc.m_items.GetSize(), 2u);
 
     // With one enabled row the walk comes back to it and moves nothing.
-    doc.m_nAnalysisType = CMainDoc::kEarthFault;
+    doc.SetAnalysisType(CMainDoc::kEarthFault);
     doc.UpdateAllViews(nullptr);
     Row(1).FocusValue();
     QTest::keyClick(Row(1).GetValueControl(), Qt::Key_Tab);
