@@ -1,7 +1,12 @@
 // One full repaint of a 30-device study into a 1600 x 1000 image, and the
-// curve evaluation alone, which every repaint redoes.
+// curve evaluation alone, which every repaint redoes; and the repaint of a
+// study whose one device holds all the formulas a file may give it.
 #include "testsupport/DemoStudy.h" // the tests' demo study
 
+#include "library/Device.h"
+#include "library/FormulaBudget.h"
+#include "library/FormulaList.h"
+#include "library/FormulaText.h"
 #include "study/MainDoc.h"
 #include "study/SourceInstance.h"
 #include "study/StudyCombos.h"
@@ -90,6 +95,12 @@ void FullDrawGraph(benchmark::State& state)
 }
 BENCHMARK(FullDrawGraph)->Unit(benchmark::kMillisecond);
 
+GraphPaintResult PaintIntoRecorder(CMainDoc& doc, GraphViewState& view)
+{
+    CRecordingDC dc(DeviceCaps{96, 96, kWidth, kHeight, false});
+    return CGraphPainter(doc, view).DrawGraph(dc, GraphPaintOptions{});
+}
+
 // The same paint into the recorder: all but Qt's share of the painting.
 void DrawGraphRecorded(benchmark::State& state)
 {
@@ -100,8 +111,7 @@ void DrawGraphRecorded(benchmark::State& state)
     }
     GraphViewState view;
     for (auto _ : state) {
-        CRecordingDC dc(DeviceCaps{96, 96, kWidth, kHeight, false});
-        GraphPaintResult result = CGraphPainter(study.doc, view).DrawGraph(dc, GraphPaintOptions{});
+        GraphPaintResult result = PaintIntoRecorder(study.doc, view);
         benchmark::DoNotOptimize(result);
     }
 }
@@ -135,6 +145,73 @@ void CurveEvaluationAlone(benchmark::State& state)
     state.counters["samples"] = benchmark::Counter(static_cast<double>(samples), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(CurveEvaluationAlone)->Unit(benchmark::kMillisecond);
+
+// Per-point formulas of one term repeated, each as long as a text may be,
+// added to each of the device's records until its formulas cost all that a
+// record read from a file may.
+void FillFormulaBudget(CDeviceInstance& device, const std::string& term)
+{
+    for (size_t r = 0; r < device.m_Devices.GetSize(); ++r) {
+        std::shared_ptr<CDevice> record = device.GetDevice(r);
+        auto list = std::make_shared<CFormulaList>();
+        record->AddObject(list);
+        size_t cost = DeviceFormulaCost(record->m_objects);
+        for (std::string text = "0"; text.size() > 1 || list->m_formulas.empty(); cost += FormulaCost(text)) {
+            text = "0";
+            while (text.size() + term.size() <= kMaxFormulaTextLength &&
+                   cost + FormulaCost(term + text) <= kMaxDeviceFormulaCost)
+                text = term + text;
+            list->m_formulas.emplace_back("Q" + std::to_string(list->m_formulas.size()), text, true);
+        }
+    }
+    device.m_Variables.RemoveAll();
+    device.BuildVariables();
+}
+
+// A supply and an air breaker with its trip unit and sensor, each record's
+// formulas filled up to the budget with the term.
+class CostlyStudy {
+public:
+    explicit CostlyStudy(const std::string& term) : doc(&combos)
+    {
+        auto source = std::make_shared<CSourceInstance>();
+        source->m_dVoltage = 400.0;
+        doc.m_items.Add(source);
+        loaded = demo_study::AddDevice(doc, SELVANE_DEMO_LIBRARY, "Orsina/Family/ACB/OAB LSIG.fam", 0, "D");
+        if (loaded)
+            FillFormulaBudget(*doc.GetDeviceAt(1), term);
+        doc.m_nSelected = 1;
+        doc.FillDeviceCombo();
+    }
+
+    CStudyCombos combos;
+    CMainDoc doc;
+    bool loaded = false;
+};
+
+void CostlyFormulasDrawGraph(benchmark::State& state, const char* term)
+{
+    CostlyStudy study(term);
+    if (!study.loaded) {
+        state.SkipWithError("the demo library is not built");
+        return;
+    }
+    GraphViewState view;
+    for (auto _ : state) {
+        GraphPaintResult result = PaintIntoRecorder(study.doc, view);
+        if (result.failedItem >= 0)
+            state.SkipWithError("the costly curve failed and was not drawn");
+        benchmark::DoNotOptimize(result);
+    }
+    std::shared_ptr<CDeviceInstance> device = study.doc.GetDeviceAt(1);
+    for (size_t r = 0; r < device->m_Devices.GetSize(); ++r)
+        state.counters["cost" + std::to_string(r)] =
+            static_cast<double>(DeviceFormulaCost(device->GetDevice(r)->m_objects));
+}
+// The dearest built-in at its highest order, and plain arithmetic.
+BENCHMARK_CAPTURE(CostlyFormulasDrawGraph, bessel, "JN(100,I)+")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CostlyFormulasDrawGraph, arithmetic, "I*2+")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CostlyFormulasDrawGraph, maths, "EXP(1/I)+")->Unit(benchmark::kMillisecond);
 
 } // namespace
 

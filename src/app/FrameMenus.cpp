@@ -116,8 +116,11 @@ void CFrameMenus::UpdateStudyWindows()
             entry->setText(number + title);
         });
         entry->setObjectName(QString::number(cmd::kFirstStudyWindow + static_cast<int>(i)));
-        entry->setCheckable(true);
-        entry->setChecked(window == m_area.activeSubWindow());
+        // Only the active study carries a mark: a check box beside every
+        // other one would read as a choice the user could tick.
+        const bool active = window == m_area.activeSubWindow();
+        entry->setCheckable(active);
+        entry->setChecked(active);
         connect(entry, &QAction::triggered, &m_area, [this, window] { m_area.setActiveSubWindow(window); });
         menu->insertAction(m_studyWindowsMarker, entry);
         m_studyWindowEntries.emplace_back(entry);

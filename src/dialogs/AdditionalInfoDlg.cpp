@@ -1,5 +1,7 @@
 #include "dialogs/AdditionalInfoDlg.h"
 
+#include "dialogs/ListBox.h"
+
 #include "framework/Exception.h"
 #include "framework/MessageBox.h"
 #include "framework/TextFormat.h"
@@ -48,7 +50,7 @@ CAdditionalInfoDlg::Opener CAdditionalInfoDlg::SetOpener(Opener opener)
 }
 
 CAdditionalInfoDlg::CAdditionalInfoDlg(CMainDoc* doc, std::string libraryFolder, QWidget* parent)
-    : QDialog(parent), m_pDoc(doc), m_btnDisplay(new QPushButton("Display")), m_lbDocuments(new QListWidget),
+    : QDialog(parent), m_pDoc(doc), m_btnDisplay(new QPushButton("Display")), m_lbDocuments(new CListBox),
       m_strLibraryFolder(std::move(libraryFolder))
 {
     setWindowTitle("Additional Information");

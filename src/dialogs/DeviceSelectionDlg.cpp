@@ -2,6 +2,7 @@
 
 #include "dialogs/ControlId.h"
 #include "dialogs/DialogRunner.h"
+#include "dialogs/ListBox.h"
 #include "dialogs/LibraryListing.h"
 #include "dialogs/TransparentBitmapButton.h"
 #include "dialogs/WizardPicture.h"
@@ -109,7 +110,7 @@ std::string UnsafeWizardText(const std::string& path, const std::string& unsafe)
 
 QListWidget* MakeList(int id, QAbstractItemView::SelectionMode mode)
 {
-    auto* list = CControlId::Set(new QListWidget, id);
+    auto* list = CControlId::Set(new CListBox, id);
     list->setSelectionMode(mode);
     return list;
 }

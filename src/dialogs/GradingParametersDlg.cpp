@@ -1,5 +1,6 @@
 #include "dialogs/GradingParametersDlg.h"
 
+#include "dialogs/ListBox.h"
 #include "dialogs/NumberField.h"
 #include "framework/MessageBox.h"
 #include "study/DeviceInstance.h"
@@ -31,7 +32,7 @@ void CheckAlone(QRadioButton* button)
 } // namespace
 
 CGradingParametersDlg::CGradingParametersDlg(CMainDoc* doc, double maxTripTime, QWidget* parent)
-    : QDialog(parent), m_pDoc(doc), m_lbDevices(new QListWidget), m_dMaxTripTime(maxTripTime),
+    : QDialog(parent), m_pDoc(doc), m_lbDevices(new CListBox), m_dMaxTripTime(maxTripTime),
       m_editMaxTripTime(new QLineEdit), m_btn3ph(new QRadioButton("3ph")), m_btnPhPh(new QRadioButton("ph/ph")),
       m_btnPhEarth(new QRadioButton("ph/earth"))
 {

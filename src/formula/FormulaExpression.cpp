@@ -7,6 +7,7 @@
 #include "framework/ObArray.h"
 #include "framework/StringUtil.h"
 #include "framework/TextFormat.h"
+#include "library/FormulaText.h"
 #include "library/Table.h"
 #include "library/ValueList.h"
 #include "library/Variable.h"
@@ -20,16 +21,6 @@ namespace {
 // Deeper nesting of parentheses, signs, function arguments or guarded
 // statements is refused before it can exhaust the call stack.
 constexpr int kDeepestNesting = 256;
-
-bool IsDelimiter(char c)
-{
-    switch (c) {
-    case ';': case '*': case '/': case '+': case '-': case '(': case ')': case ',': case '\n': case '\r': case '\t':
-        return true;
-    default:
-        return false;
-    }
-}
 
 bool IsDigit(char c)
 {
@@ -179,7 +170,7 @@ char CFormulaExpression::NextToken()
     m_strToken.clear();
     while (m_nPosition < m_nLength) {
         char c = m_strText[static_cast<size_t>(m_nPosition++)];
-        if (IsDelimiter(c)) {
+        if (IsFormulaDelimiter(c)) {
             if (m_strToken.empty())
                 return c;
             if (IsExponentSign(m_strToken, c)) {

@@ -2,6 +2,7 @@
 
 #include "framework/Archive.h"
 #include "library/BreakerDeviceHeader.h"
+#include "library/FormulaBudget.h"
 #include "library/Information.h"
 
 #include <array>
@@ -33,6 +34,8 @@ void CDevice::Serialize(CArchive& ar)
             >> m_nVersion;
     }
     m_objects.Serialize(ar);
+    if (ar.IsLoading())
+        CheckDeviceFormulaBudget(ar, m_objects);
 }
 
 std::shared_ptr<CDevice> CDevice::CreateGenericBreaker(const GenericBreaker& breaker, COleDateTime createdOn)

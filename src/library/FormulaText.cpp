@@ -9,3 +9,13 @@ CArchive& operator>>(CArchive& ar, FormulaText field)
         ar.ThrowArchiveException(CArchiveException::badIndex);
     return ar;
 }
+
+bool IsFormulaDelimiter(char c)
+{
+    switch (c) {
+    case ';': case '*': case '/': case '+': case '-': case '(': case ')': case ',': case '\n': case '\r': case '\t':
+        return true;
+    default:
+        return false;
+    }
+}

@@ -18,3 +18,6 @@ struct FormulaText {
 
 // Throws CArchiveException(badIndex) for a text longer than kMaxFormulaTextLength.
 CArchive& operator>>(CArchive& ar, FormulaText field);
+
+// The characters that end a word of a formula text.
+bool IsFormulaDelimiter(char c);

@@ -14,6 +14,7 @@
 #include "study/TransformerInstance.h"
 
 #include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -75,8 +76,11 @@ private:
 
 bool HasWellFormedParts(const CDeviceInstance& device)
 {
+    // Every record's formulas are evaluated at each point of the curve, so a
+    // record named many times over would multiply what its budget allows.
+    std::unordered_set<const CObject*> records;
     for (const CObArray::Element& record : device.m_Devices) {
-        if (!dynamic_cast<const CDevice*>(record.get()))
+        if (!dynamic_cast<const CDevice*>(record.get()) || !records.insert(record.get()).second)
             return false;
     }
     // Nested arrays of the records are copied element by element, so any

@@ -5,9 +5,11 @@
 #include "views/FormulaFailureCapture.h"
 #include "views/GraphView.h"
 #include "views/PainterPrintTarget.h"
+#include "views/PrintFileOffer.h"
 #include "views/PrintPreviewDlg.h"
 #include "views/PrinterColour.h"
 
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTimer>
@@ -17,9 +19,10 @@
 
 namespace {
 
-bool AskWithPrintDialog(QPrinter& printer, int pageCount, QWidget* parent)
+bool AskWithPrintDialog(QPrinter& printer, int pageCount, const QString& outputFile, QWidget* parent)
 {
     QPrintDialog dialog(&printer, parent);
+    CPrintFileOffer::OfferIn(dialog, printer, outputFile);
     dialog.setMinMax(1, pageCount);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     return dialog.exec() == QDialog::Accepted;
@@ -152,7 +155,10 @@ bool CGraphPrintCommand::Run(Kind kind, QWidget* parent, QPrinter* programPrinte
     }
     if (kind == Kind::print) {
         int pages = CountPages(printer);
-        if (!InstalledQuery()(printer, pages, parent))
+        const QString outputFile = CPrintFileOffer::For(m_doc);
+        // The job carries the study's name to the printer's queue.
+        printer.setDocName(QFileInfo(outputFile).completeBaseName());
+        if (!InstalledQuery()(printer, pages, outputFile, parent))
             return false;
     }
     int from = printer.printRange() == QPrinter::PageRange ? printer.fromPage() : 1;

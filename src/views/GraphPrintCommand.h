@@ -16,6 +16,7 @@ class CGraphView;
 class CMainDoc;
 class QPagedPaintDevice;
 class QPrinter;
+class QString;
 class QWidget;
 
 class CGraphPrintCommand {
@@ -43,8 +44,10 @@ public:
     // The pages the study prints on this printer.
     int CountPages(QPrinter& printer);
 
-    // How File > Print asks for the printer and pages; tests answer without a dialog.
-    using PrinterQuery = std::function<bool(QPrinter& printer, int pageCount, QWidget* parent)>;
+    // How File > Print asks for the printer and pages, offering outputFile
+    // for printing to a file; tests answer without a dialog.
+    using PrinterQuery =
+        std::function<bool(QPrinter& printer, int pageCount, const QString& outputFile, QWidget* parent)>;
     static PrinterQuery SetPrinterQuery(PrinterQuery query);
 
 private:

@@ -110,7 +110,8 @@ TEST(StudyMenusTest, TheStudyMenuBarHoldsTheStandardMenus)
     window.findChild<QAction*>(QString::number(cmd::kFirstStudyWindow))->trigger();
     EXPECT_EQ(program.app->GetDocManager()->GetActiveDocument()->GetTitle(), "Study1");
     EXPECT_TRUE(window.findChild<QAction*>(QString::number(cmd::kFirstStudyWindow))->isChecked());
-    EXPECT_FALSE(window.findChild<QAction*>(QString::number(cmd::kFirstStudyWindow + 1))->isChecked());
+    // Fusion draws an empty box beside any checkable entry that is not checked.
+    EXPECT_FALSE(window.findChild<QAction*>(QString::number(cmd::kFirstStudyWindow + 1))->isCheckable());
 }
 
 TEST(StudyMenusTest, SendToKeepsItsPlaceWhateverTheRecentStudies)

@@ -36,7 +36,7 @@ class StudyPrintCommandsTest : public ::testing::Test {
 protected:
     StudyPrintCommandsTest()
     {
-        m_previousQuery = CGraphPrintCommand::SetPrinterQuery([this](QPrinter&, int pageCount, QWidget*) {
+        m_previousQuery = CGraphPrintCommand::SetPrinterQuery([this](QPrinter&, int pageCount, const QString&, QWidget*) {
             m_queriedPages.push_back(pageCount);
             return false;
         });
@@ -126,7 +126,7 @@ TEST_F(StudyPrintCommandsTest, PrintSetupChangesTheSettingsOfEveryLaterPrint)
     ASSERT_NE(m_program.app->GetDocManager()->OnFileNew(), nullptr);
     using Asked = std::pair<QPageSize::PageSizeId, QPrinter::PrintRange>;
     std::vector<Asked> asked;
-    CGraphPrintCommand::SetPrinterQuery([&asked](QPrinter& printer, int, QWidget*) {
+    CGraphPrintCommand::SetPrinterQuery([&asked](QPrinter& printer, int, const QString&, QWidget*) {
         asked.emplace_back(printer.pageLayout().pageSize().id(), printer.printRange());
         printer.setPrintRange(QPrinter::PageRange);
         return false;

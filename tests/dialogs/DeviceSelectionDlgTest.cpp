@@ -14,10 +14,12 @@
 #include "testsupport/TestDevices.h"
 #include "views/QtText.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -191,6 +193,33 @@ TEST_F(DeviceSelection, TypesOfSeveralManufacturersMergeAndListTheFamiliesOfEach
     EXPECT_EQ(Rows(*dlg->m_lbFamily), std::vector<std::string>{"FamB"});
     EXPECT_EQ(Rows(*dlg->m_lbRating), std::vector<std::string>{"100"});
     EXPECT_TRUE(dlg->m_btnAdd->isEnabled());
+}
+
+// The keyboard goes on from the row the user sees chosen; with none chosen,
+// the first Down takes the first row.
+TEST_F(DeviceSelection, KeyboardNavigationStartsFromTheChosenRow)
+{
+    AddFamily("MakerA", "MCCB", "FamA", {CFamilyEntry("100", "A1", "", "", 1), CFamilyEntry("160", "A2", "", "", 1)});
+    AddFamily("MakerA", "Fuse", "FuseA", {CFamilyEntry("20", "F1", "", "", 1)});
+    AddFamily("MakerB", "ACB", "AcbB", {CFamilyEntry("800", "C1", "", "", 1)});
+    auto dlg = Open();
+    dlg->show();
+    QApplication::setActiveWindow(dlg.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+    Choose(*dlg->m_lbManufacturer, {"MakerA"});
+    Choose(*dlg->m_lbDeviceType, {"MCCB"});
+    ASSERT_EQ(Rows(*dlg->m_lbRating), (std::vector<std::string>{"100", "160"}));
+
+    dlg->m_lbRating->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(dlg->m_lbRating, Qt::Key_Down);
+    EXPECT_EQ(Selected(*dlg->m_lbRating), std::vector<std::string>{"100"});
+
+    // The device type is chosen again from code when another manufacturer is added.
+    Choose(*dlg->m_lbManufacturer, {"MakerA", "MakerB"});
+    ASSERT_EQ(Selected(*dlg->m_lbDeviceType), std::vector<std::string>{"MCCB"});
+    dlg->m_lbDeviceType->setFocus(Qt::TabFocusReason);
+    ASSERT_NE(dlg->m_lbDeviceType->currentItem(), nullptr);
+    EXPECT_EQ(dlg->m_lbDeviceType->currentItem()->text(), "MCCB");
 }
 
 TEST_F(DeviceSelection, NamesOnDiskAreTakenInTheProgramsText)

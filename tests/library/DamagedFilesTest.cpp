@@ -4,6 +4,8 @@
 #include "framework/FileException.h"
 #include "library/Device.h"
 #include "library/Family.h"
+#include "library/FormulaBudget.h"
+#include "library/FormulaText.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +71,22 @@ ByteBuilder DeviceHolding(int count, const std::function<void(ByteBuilder&)>& ob
     return f;
 }
 
+// A device file whose collection holds `count` objects, and the archive
+// exception's cause its reading ends in.
+struct CollectionCase {
+    const char* what;
+    int count;
+    std::function<void(ByteBuilder&)> objects;
+    int cause;
+};
+
+template <size_t N>
+void ExpectCauses(const CollectionCase (&cases)[N])
+{
+    for (const CollectionCase& c : cases)
+        EXPECT_EQ(CauseOf(DeviceHolding(c.count, c.objects)), c.cause) << c.what;
+}
+
 } // namespace
 
 TEST(DamagedFamilyFile, EveryTruncationIsAFormatError)
@@ -99,13 +117,7 @@ TEST(DamagedLibraryFiles, BytesAfterTheRecordAreAFormatError)
 
 TEST(DamagedDeviceFile, MalformedCollectionsGiveTheirCause)
 {
-    struct Case {
-        const char* what;
-        int count;
-        std::function<void(ByteBuilder&)> objects;
-        int cause;
-    };
-    const Case cases[] = {
+    const CollectionCase cases[] = {
         {"unknown class", 1, [](ByteBuilder& f) { f.NewClass("CUnknown"); }, CArchiveException::badClass},
         {"keypad of another schema", 1, [](ByteBuilder& f) { f.NewClass("CKeypad", 1).Count(0); },
          CArchiveException::badSchema},
@@ -124,8 +136,52 @@ TEST(DamagedDeviceFile, MalformedCollectionsGiveTheirCause)
         {"keypad claiming more entries than bytes", 1,
          [](ByteBuilder& f) { f.NewClass("CKeypad").Count(1000); }, CArchiveException::endOfFile},
     };
+    ExpectCauses(cases);
+}
+
+// Formulas run at every point of a curve, so what a record's formulas cost in
+// all is bounded, counting a list the record names twice twice over.
+TEST(DamagedDeviceFile, FormulasCostingMoreThanTheBudgetAreRefused)
+{
+    const std::string longest(kMaxFormulaTextLength, '1');
+    const size_t textsInBudget = kMaxDeviceFormulaCost / longest.size();
+    auto formulaList = [&](ByteBuilder& f, size_t longTexts, const char* extra) {
+        f.NewClass("CFormulaList").Count(static_cast<uint16_t>(longTexts + (*extra ? 1 : 0)));
+        for (size_t i = 0; i < longTexts; ++i)
+            f.Str("Q").Str(longest).Flag(1);
+        if (*extra)
+            f.Str("Q").Str(extra).Flag(1);
+    };
+    const CollectionCase cases[] = {
+        {"at the budget", 1, [&](ByteBuilder& f) { formulaList(f, textsInBudget, ""); }, CArchiveException::none},
+        {"one character over", 1, [&](ByteBuilder& f) { formulaList(f, textsInBudget, "1"); },
+         CArchiveException::badIndex},
+        {"half the budget named twice", 2,
+         [&](ByteBuilder& f) { formulaList(f, textsInBudget / 2, ""); f.ObjectRef(2); }, CArchiveException::none},
+        {"just over half named twice", 2,
+         [&](ByteBuilder& f) { formulaList(f, textsInBudget / 2, "1"); f.ObjectRef(2); },
+         CArchiveException::badIndex},
+        {"over in two lists", 2,
+         [&](ByteBuilder& f) { formulaList(f, textsInBudget, ""); f.ClassRef(1).Count(1).Str("Q").Str("1").Flag(1); },
+         CArchiveException::badIndex},
+    };
+    ExpectCauses(cases);
+}
+
+// Bessel functions cost as much as hundreds of ordinary operations: they are
+// known by the words the parser reads, whatever their case or inner blanks.
+TEST(FormulaCost, WeighsBesselCallsByTheWordsTheParserReads)
+{
+    struct Case {
+        const char* text;
+        size_t besselCalls;
+    };
+    const Case cases[] = {
+        {"100/I", 0},          {"JN(99,I)", 1},     {"yn (2, I)+J N(3,I)", 2}, {"JN(1,I)*JN(2,I);YN(3,I)", 3},
+        {"XJN(1,I)+JNX+ADJN", 0}, {"IIF(A,JN(1,I),YN(1,I))", 2}, {"JN", 1},
+    };
     for (const Case& c : cases)
-        EXPECT_EQ(CauseOf(DeviceHolding(c.count, c.objects)), c.cause) << c.what;
+        EXPECT_EQ(FormulaCost(c.text), std::string_view(c.text).size() + c.besselCalls * kBesselCallCost) << c.text;
 }
 
 TEST(DamagedDeviceFile, DeeplyNestedArraysAreRefused)

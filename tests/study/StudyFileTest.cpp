@@ -4,6 +4,9 @@
 #include "framework/FileException.h"
 #include "framework/MessageBox.h"
 #include "framework/MirrorFile.h"
+#include "library/FormulaBudget.h"
+#include "library/FormulaList.h"
+#include "library/FormulaText.h"
 #include "library/Information.h"
 #include "study/BusbarTOInstance.h"
 #include "study/CableInstance.h"
@@ -223,6 +226,21 @@ TEST_F(StudyFileTest, RefusedStudiesSayWhyAndOpenNothing)
     auto notRecord = DeviceWithSettings({"I"});
     notRecord->m_Devices.Add(std::make_shared<CVariable>("X", 1.0));
     recordNotDevice.items = ItemBytes({notRecord});
+    StudyFileSpec recordTwice;
+    auto repeating = DeviceWithSettings({"I"});
+    auto repeatedRecord = MakeRecord(CDevice::kindFuse);
+    repeating->AddDevice(repeatedRecord);
+    repeating->AddDevice(repeatedRecord);
+    recordTwice.items = ItemBytes({repeating});
+    StudyFileSpec costlyFormulas;
+    auto costly = DeviceWithSettings({"I"});
+    auto costlyRecord = MakeRecord(CDevice::kindFuse);
+    auto formulas = std::make_shared<CFormulaList>();
+    for (size_t cost = 0; cost <= kMaxDeviceFormulaCost; cost += kMaxFormulaTextLength)
+        formulas->m_formulas.emplace_back("Q", std::string(kMaxFormulaTextLength, '1'), true);
+    costlyRecord->AddObject(formulas);
+    costly->AddDevice(costlyRecord);
+    costlyFormulas.items = ItemBytes({costly});
 
     const std::string nec = "IEC versions of ZELMAR Selvane cannot display NEC studies.";
     const std::string newer = "Cannot open studies created with a more recent version of ZELMAR Selvane.";
@@ -247,6 +265,8 @@ TEST_F(StudyFileTest, RefusedStudiesSayWhyAndOpenNothing)
         {"keypad pairs outside the variables", keypadOutside, {kUnexpected}},
         {"a hole among the variables", nullVariable, {kUnexpected}},
         {"a record that is no device record", recordNotDevice, {kUnexpected}},
+        {"one record twice in a device", recordTwice, {kUnexpected}},
+        {"formulas over a record's budget", costlyFormulas, {kUnexpected}},
     };
     for (const Case& c : cases) {
         CMainDoc study(&combos);

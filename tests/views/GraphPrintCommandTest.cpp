@@ -187,7 +187,7 @@ TEST_F(PrintCommand, PrintDialogChoosesThePages)
     QTemporaryDir folder;
     QString path = folder.filePath("out.pdf");
     int offered = 0;
-    auto previous = CGraphPrintCommand::SetPrinterQuery([&](QPrinter& printer, int pages, QWidget*) {
+    auto previous = CGraphPrintCommand::SetPrinterQuery([&](QPrinter& printer, int pages, const QString&, QWidget*) {
         offered = pages;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path);
@@ -205,8 +205,18 @@ TEST_F(PrintCommand, PrintDialogChoosesThePages)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_GT(boxes[0].first, boxes[0].second); // the graph, in landscape
 
-    CGraphPrintCommand::SetPrinterQuery([](QPrinter&, int, QWidget*) { return false; });
+    // Printed to a file, the study keeps its name; the job carries it too.
+    doc.SetPathName(folder.filePath("Mill feeder.svs").toStdString());
+    QString offeredFile;
+    QString jobName;
+    CGraphPrintCommand::SetPrinterQuery([&](QPrinter& printer, int, const QString& outputFile, QWidget*) {
+        offeredFile = outputFile;
+        jobName = printer.docName();
+        return false;
+    });
     EXPECT_FALSE(command.Run(CGraphPrintCommand::Kind::print, nullptr));
+    EXPECT_EQ(offeredFile, folder.filePath("Mill feeder.pdf"));
+    EXPECT_EQ(jobName, "Mill feeder");
     CGraphPrintCommand::SetPrinterQuery(previous);
 }
 

@@ -5,6 +5,7 @@
 #include "study/SourceInstance.h"
 #include "study/StudyCombos.h"
 #include "testsupport/TestDevices.h"
+#include "views/GraphFormats.h"
 #include "views/GraphView.h"
 
 #include <QApplication>
@@ -242,6 +243,32 @@ TEST_F(GraphInteraction, ReadoutFollowsTheMouseInThePlotAndClearsOnceOnLeaving)
     Send(QEvent::MouseMove, Row(2), Qt::NoButton);
     EXPECT_EQ(readouts, (std::vector<std::string>{"10.00A,10.00s", "100.0A,1.000s", ""}));
     EXPECT_NE(view.viewport()->cursor().shape(), Qt::CrossCursor);
+}
+
+// Panning and zooming move the graph under a pointer that rests.
+TEST_F(GraphInteraction, ReadoutFollowsTheGraphMovingUnderAPointerAtRest)
+{
+    doc.SetAnalysisType(CMainDoc::kEarthFault);
+    doc.SetOffsets(0, doc.GetOffsetY());
+    view.show();
+    QApplication::setActiveWindow(&view);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    const QPoint rest = Plot(100.0, 1.0);
+    QTest::mouseMove(view.viewport(), rest);
+    ASSERT_EQ(readouts.back(), "100.0A,1.000s");
+    const std::vector<std::pair<const char*, std::function<void()>>> moves = {
+        {"pan", [&] { QTest::keyClick(&view, Qt::Key_Left); }},
+        {"zoom", [&] { QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, rest); }},
+    };
+    for (const auto& [name, move] : moves) {
+        const std::string before = readouts.back();
+        move();
+        QApplication::processEvents();
+        const CGraphLayout& l = view.GetState().layout;
+        EXPECT_NE(readouts.back(), before) << name;
+        EXPECT_EQ(readouts.back(), FormatCurrent(l.XToCurrent(rest.x())) + "," + FormatTime(l.YToTime(rest.y())))
+            << name;
+    }
 }
 
 // The pointer can go from the plot straight to another pane, with no move
