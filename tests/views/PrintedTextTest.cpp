@@ -1,11 +1,14 @@
+#include "library/BreakerDeviceHeader.h"
 #include "library/Device.h"
 #include "library/Keypad.h"
+#include "library/SensorDeviceHeader.h"
 #include "study/DeviceInstance.h"
 #include "study/MainDoc.h"
 #include "study/StudyCombos.h"
 #include "testsupport/RecordingPrintTarget.h"
 #include "testsupport/TestDevices.h"
 #include "views/GraphPrintJob.h"
+#include "views/InfoPainter.h"
 #include "views/PainterDC.h"
 
 #include <QImage>
@@ -39,11 +42,12 @@ public:
     std::vector<PrintedText> texts;
 };
 
-// The ink of one text drawn alone in the box, on a sheet with room round it.
+// The ink of one text drawn alone in the box, on a sheet with room round it
+// for the box Unbounded grows.
 CRect InkOf(const PrintedText& t, const DeviceCaps& caps, const CRect& box)
 {
-    const int roomX = caps.logPixelsX;
-    const int roomY = caps.logPixelsY;
+    const int roomX = caps.logPixelsX / 2 + 1;
+    const int roomY = caps.logPixelsY / 2 + 1;
     QImage sheet(t.rect.Width() + 2 * roomX, t.rect.Height() + 2 * roomY, QImage::Format_RGB32);
     sheet.fill(Qt::white);
     QPainter painter(&sheet);
@@ -177,6 +181,43 @@ TEST(PrintedText, EveryPagesTextsAreWholeAtEveryResolution)
                 for (const CRect& other : others)
                     EXPECT_FALSE(Overlap(footer, other))
                         << footer.left << "," << footer.top << " against " << other.left << "," << other.top;
+        }
+    }
+}
+
+std::shared_ptr<CDevice> Record(const char* name, int32_t kind)
+{
+    return std::make_shared<CDevice>("Orvane", kind, "OAB", name, "Air breaker, draw-out", "Quarry pumps", "P-1",
+                                     CDevice::usageLv, "Typical gq", CDevice::createdByManufacturer,
+                                     COleDateTime(2024, 3, 5, 14, 7, 0), "", 3);
+}
+
+// The information sheet draws on screens of any density, and each text of
+// its panels is whole there too.
+TEST(PrintedText, InformationSheetTextsAreWholeAtEveryResolution)
+{
+    auto breaker = Record("OAB 16g", CDevice::kindAcb);
+    auto header = std::make_shared<CBreakerDeviceHeader>(false, 0.03, 1600.0, 690.0, 4, true, false);
+    header->AddCapacity(230.0, 100000.0, 80000.0);
+    breaker->AddObject(header);
+    auto sensor = Record("OAS 800y", CDevice::kindCurrentTransformer);
+    sensor->AddObject(std::make_shared<CSensorDeviceHeader>(false, 800.0, 1.0));
+    CDeviceInstance device;
+    device.AddDevice(breaker);
+    device.AddDevice(sensor);
+    for (int dpi : {72, 150, 300, 600}) {
+        SCOPED_TRACE(dpi);
+        const DeviceCaps caps{dpi, dpi, 1000 * dpi / 96, 800 * dpi / 96, false};
+        QImage scratch(1, 1, QImage::Format_RGB32);
+        QPainter painter(&scratch);
+        TextCollectingDC dc(painter, caps);
+        const int lineHeight = CInfoPainter::MeasureLineHeight(dc);
+        CInfoPainter(dc, lineHeight).DrawPanels(device, CInfoPainter::Measure(device, lineHeight, caps.horzRes));
+        painter.end();
+        ASSERT_FALSE(dc.texts.empty());
+        for (const PrintedText& t : dc.texts) {
+            SCOPED_TRACE(t.text);
+            EXPECT_EQ(InkOf(t, caps, t.rect), InkOf(t, caps, Unbounded(t, caps)));
         }
     }
 }
