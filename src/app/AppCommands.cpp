@@ -3,6 +3,7 @@
 #include "framework/Exception.h"
 #include "framework/MessageBox.h"
 #include "framework/MirrorFile.h"
+#include "framework/TextEncoding.h"
 #include "platform/InstallLayout.h"
 #include "study/CableMaster.h"
 #include "study/CommandIds.h"
@@ -48,7 +49,7 @@ void OpenDataFile(const std::function<CLauncher::Result(const std::string&)>& op
     const CLauncher::Result result =
         std::filesystem::is_regular_file(path, error) ? open(path) : CLauncher::Result::NotFound;
     if (result != CLauncher::Result::Opened)
-        AfxMessageBox(std::string(texts.For(result)) + "\r\n" + path, MB_OK);
+        AfxMessageBox(std::string(texts.For(result)) + "\r\n" + Utf8ToWindows1252(path), MB_OK);
 }
 
 } // namespace

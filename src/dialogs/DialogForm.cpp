@@ -2,6 +2,7 @@
 
 #include "dialogs/ControlId.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -24,13 +25,27 @@ void CDialogForm::MakeReadOnly(QLineEdit& edit)
     edit.setPalette(palette);
 }
 
+// Enter presses OK without moving the focus, so the field it was pressed in
+// would keep what leaving it works out (a fault current from a rating) out of
+// date; OK takes the focus first, as a click on it does. A field that refuses
+// its text on leaving keeps the focus, and its one message is enough.
+void CDialogForm::AcceptFromOk(QDialog& dialog, QPushButton& ok, const std::function<void()>& onOk)
+{
+    ok.setFocus(Qt::OtherFocusReason);
+    if (dialog.isActiveWindow() && QApplication::focusWidget() != &ok)
+        return;
+    onOk();
+}
+
 QPushButton* CDialogForm::AddOkCancel(QDialog& dialog, QFormLayout& form, std::function<void()> onOk)
 {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     CControlId::Set(buttons->button(QDialogButtonBox::Ok), kOkId);
     QPushButton* cancel = CControlId::Set(buttons->button(QDialogButtonBox::Cancel), kCancelId);
     form.addRow(buttons);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, std::move(onOk));
+    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog,
+                     [&dialog, ok, onOk = std::move(onOk)] { AcceptFromOk(dialog, *ok, onOk); });
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     return cancel;
 }

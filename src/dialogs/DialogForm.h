@@ -21,4 +21,7 @@ public:
     // OK runs onOk, which accepts the dialog when all is well; Cancel rejects.
     // Returns the Cancel button.
     static QPushButton* AddOkCancel(QDialog& dialog, QFormLayout& form, std::function<void()> onOk);
+
+private:
+    static void AcceptFromOk(QDialog& dialog, QPushButton& ok, const std::function<void()>& onOk);
 };

@@ -3,6 +3,7 @@
 #include "dialogs/NumberField.h"
 #include "dialogs/TextField.h"
 #include "framework/MessageBox.h"
+#include "framework/StringUtil.h"
 
 #include <QLineEdit>
 
@@ -44,10 +45,12 @@ bool CItemFields::ReadPscc(QLineEdit& edit, double& amperes)
 bool CItemFields::CheckReference(QLineEdit& edit, const std::string& text, const char* blankMessage,
                                  const ReferenceInUse& inUse)
 {
-    if (text.empty())
+    // Spaces are not seen, so they neither make a reference nor set one apart.
+    const std::string seen = Trim(text);
+    if (seen.empty())
         AfxMessageBox(blankMessage, MB_ICONEXCLAMATION);
-    else if (inUse && inUse(text))
-        AfxMessageBox("Another item of the study is already called " + text + ". Please enter a different reference.",
+    else if (inUse && inUse(seen))
+        AfxMessageBox("Another item of the study is already called " + seen + ". Please enter a different reference.",
                       MB_ICONEXCLAMATION);
     else
         return true;

@@ -22,14 +22,12 @@
 #include <QScreen>
 
 #include <algorithm>
-#include <limits>
 #include <map>
 
 namespace {
 
 constexpr double kWattsPerKilowatt = 1000.0;
 constexpr double kKilowattsPerWatt = 0.001;
-constexpr double kAny = std::numeric_limits<double>::max();
 // The smallest values the fields show: a motor has some rating, power factor
 // and efficiency; a power factor or an efficiency is at most 1.
 constexpr double kLowestRating = 0.01; // kW
@@ -257,7 +255,7 @@ void CMotorInfoDlg::ShowFields()
 bool CMotorInfoDlg::UpdateData()
 {
     if (!CTextField::Read(*m_editReference, CItemFields::kNameLimit, m_strReference) ||
-        !CNumberField::ReadScaled(*m_editRating, kLowestRating, kAny, kWattsPerKilowatt, m_dRating))
+        !CNumberField::ReadScaled(*m_editRating, kLowestRating, CNumberField::kNoMaximum, kWattsPerKilowatt, m_dRating))
         return false;
     if (!CNumberField::Read(*m_editPowerFactor, kLowestRatio, kHighestRatio, m_dPowerFactor) ||
         !CNumberField::Read(*m_editEfficiency, kLowestRatio, kHighestRatio, m_dEfficiency))
@@ -272,7 +270,7 @@ bool CMotorInfoDlg::UpdateData()
             continue;
         // No stage of a start lasts or draws less than nothing.
         double shown = 0.0;
-        if (!CNumberField::Read(*field.edit, 0.0, kAny, shown))
+        if (!CNumberField::Read(*field.edit, 0.0, CNumberField::kNoMaximum, shown))
             return false;
         this->*field.value = shown / field.shownPerStored;
     }

@@ -24,9 +24,16 @@ bool CNumberField::Read(QLineEdit& edit, double minimum, double maximum, double&
     if (!ParseDecimal(Trim(edit.text().toStdString()), typed) || !std::isfinite(typed))
         return Refuse(edit, "Please enter a number.");
     if (typed < minimum || typed > maximum)
-        return Refuse(edit, "Please enter a number between " + Text(minimum) + " and " + Text(maximum) + ".");
+        return Refuse(edit, RangeMessage(minimum, maximum));
     value = typed;
     return true;
+}
+
+std::string CNumberField::RangeMessage(double minimum, double maximum)
+{
+    if (maximum == kNoMaximum)
+        return "Please enter a number of at least " + Text(minimum) + ".";
+    return "Please enter a number between " + Text(minimum) + " and " + Text(maximum) + ".";
 }
 
 bool CNumberField::ReadScaled(QLineEdit& edit, double minimum, double maximum, double storedPerShown,
@@ -52,5 +59,6 @@ bool CNumberField::Refuse(QLineEdit& edit, const std::string& message)
 {
     AfxMessageBox(message, MB_ICONEXCLAMATION);
     edit.setFocus();
+    edit.selectAll();
     return false;
 }

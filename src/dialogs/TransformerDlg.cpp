@@ -18,12 +18,10 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
-#include <limits>
 
 namespace {
 
 constexpr double kVoltAmperesPerMVA = 1000000.0;
-constexpr double kAny = std::numeric_limits<double>::max();
 // The smallest current the fields show: a transformer carries some current
 // and feeds some fault; only a winding without an earth path feeds no earth
 // fault.
@@ -145,11 +143,11 @@ bool CTransformerDlg::UpdateData()
     TakeWinding();
     if (!CNumberField::Read(*m_editImpedance, 1.0, 25.0, m_dImpedance) ||
         !CNumberField::Read(*m_editSecondaryVoltage, 1.0, 1000000.0, m_dSecondaryVoltage) ||
-        !CNumberField::Read(*m_editRatedPrimary, kLowestCurrent, kAny, m_dRatedPrimary) ||
+        !CNumberField::Read(*m_editRatedPrimary, kLowestCurrent, CNumberField::kNoMaximum, m_dRatedPrimary) ||
         !CNumberField::Read(*m_editInrushMultiplier, 1.0, 30.0, m_dInrushMultiplier) ||
-        !CNumberField::Read(*m_editThroughFault, kLowestCurrent, kAny, m_dThroughFault) ||
+        !CNumberField::Read(*m_editThroughFault, kLowestCurrent, CNumberField::kNoMaximum, m_dThroughFault) ||
         !CNumberField::Read(*m_editDamageTime, 0.0, 30.0, m_dDamageTime) ||
-        !CNumberField::Read(*m_editEarthFault, LowestEarthFault(), kAny, m_dEarthFault))
+        !CNumberField::Read(*m_editEarthFault, LowestEarthFault(), CNumberField::kNoMaximum, m_dEarthFault))
         return false;
     return true;
 }
@@ -171,7 +169,7 @@ double CTransformerDlg::LowestEarthFault() const
 // shown rather than checked.
 void CTransformerDlg::OnSelchangeWinding()
 {
-    if (!CNumberField::Read(*m_editThroughFault, kLowestCurrent, kAny, m_dThroughFault))
+    if (!CNumberField::Read(*m_editThroughFault, kLowestCurrent, CNumberField::kNoMaximum, m_dThroughFault))
         return;
     TakeWinding();
     m_dEarthFault = CTransformerInstance::EarthFaultFor(GetConnectionKind(m_nWinding), m_dThroughFault);

@@ -5,6 +5,7 @@
 #include "framework/FileException.h"
 #include "framework/MessageBox.h"
 #include "framework/MirrorFile.h"
+#include "framework/TextEncoding.h"
 
 #include <algorithm>
 
@@ -24,7 +25,7 @@ std::string FileNameOf(const std::string& path)
 
 std::string DescribeFileException(const CFileException& error, bool saving, const std::string& path)
 {
-    const std::string& name = error.m_strFileName.empty() ? path : error.m_strFileName;
+    const std::string name = Utf8ToWindows1252(error.m_strFileName.empty() ? path : error.m_strFileName);
     switch (error.m_cause) {
     case CFileException::fileNotFound:
     case CFileException::badPath:
@@ -166,7 +167,7 @@ bool CDocument::SaveModified()
     if (!IsModified())
         return true;
     std::string name = m_strPathName.empty() ? m_strTitle : m_strPathName;
-    switch (AfxMessageBox("Save changes to " + name + "?", MB_YESNOCANCEL)) {
+    switch (AfxMessageBox("Save changes to " + Utf8ToWindows1252(name) + "?", MB_YESNOCANCEL)) {
     case IDCANCEL: return false;
     case IDYES: return DoFileSave();
     default: return true;

@@ -1,5 +1,7 @@
 #include "framework/TextEncoding.h"
 
+#include <optional>
+
 namespace {
 
 // The characters of bytes 0x80 to 0x9F; 0 where the code page defines none.
@@ -42,6 +44,37 @@ char ByteOf(char16_t c)
     return '?';
 }
 
+// The length of the UTF-8 sequence a byte starts, 0 for a byte none starts.
+size_t SequenceLength(unsigned char lead)
+{
+    if (lead < 0x80)
+        return 1;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return 2;
+    if (lead >= 0xE0 && lead <= 0xEF)
+        return 3;
+    if (lead >= 0xF0 && lead <= 0xF4)
+        return 4;
+    return 0;
+}
+
+// The character of the sequence at start, or none when the bytes after the
+// lead are not all continuation bytes.
+std::optional<char32_t> DecodeSequence(std::string_view text, size_t start, size_t length)
+{
+    if (length == 0 || start + length > text.size())
+        return std::nullopt;
+    static constexpr unsigned char kLeadBits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    char32_t c = static_cast<unsigned char>(text[start]) & kLeadBits[length];
+    for (size_t i = 1; i < length; ++i) {
+        const auto byte = static_cast<unsigned char>(text[start + i]);
+        if ((byte & 0xC0) != 0x80)
+            return std::nullopt;
+        c = (c << 6) | (byte & 0x3F);
+    }
+    return c;
+}
+
 } // namespace
 
 std::string Windows1252ToUtf8(std::string_view text)
@@ -65,6 +98,24 @@ std::string Utf16ToWindows1252(const std::vector<uint16_t>& text)
         if (highSurrogate && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF)
             ++i; // one character outside the code page
         out += (c >= 0xD800 && c <= 0xDFFF) ? '?' : ByteOf(c);
+    }
+    return out;
+}
+
+std::string Utf8ToWindows1252(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        const size_t length = SequenceLength(static_cast<unsigned char>(text[i]));
+        const std::optional<char32_t> c = DecodeSequence(text, i, length);
+        if (!c) {
+            out += '?';
+            ++i;
+            continue;
+        }
+        out += *c > 0xFFFF ? '?' : ByteOf(static_cast<char16_t>(*c));
+        i += length;
     }
     return out;
 }

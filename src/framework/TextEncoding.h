@@ -14,3 +14,7 @@ std::string Windows1252ToUtf8(std::string_view text);
 // For strings a Unicode program stored: characters the code page lacks become
 // '?', and the text ends at the first U+0000.
 std::string Utf16ToWindows1252(const std::vector<uint16_t>& text);
+
+// For file names and paths, which the file system gives in UTF-8: characters
+// the code page lacks, and bytes that are not UTF-8, become '?'.
+std::string Utf8ToWindows1252(std::string_view text);

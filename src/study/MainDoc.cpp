@@ -281,7 +281,7 @@ bool CMainDoc::IsReferenceTaken(std::string_view reference, const CObject* excep
 {
     for (const CObArray::Element& item : m_items) {
         const std::string* taken = item.get() == except ? nullptr : ReferenceOf(item);
-        if (taken && EqualsNoCase(*taken, reference))
+        if (taken && EqualsNoCase(Trim(*taken), Trim(reference)))
             return true;
     }
     return false;

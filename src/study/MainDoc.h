@@ -67,7 +67,8 @@ public:
     bool IsNameInUse(std::string_view name) const;
     std::string MakeUniqueName(std::string_view base) const;
     // Whether an item other than except carries the reference. Letter case
-    // does not tell references apart, as the device combo box finds them.
+    // does not tell references apart, as the device combo box finds them,
+    // nor do the spaces round them.
     bool IsReferenceTaken(std::string_view reference, const CObject* except) const;
     int GetSupplyVoltage(int count) const;
     int GetVoltageAt(int index) const;

@@ -61,6 +61,7 @@ void CSupportTicketDlg::OnOK()
     }
     AfxMessageBox(kInvalid, MB_OK);
     m_editTicketId->setFocus();
+    m_editTicketId->selectAll();
 }
 
 bool CSupportTicketDlg::IsValidTicketId(const std::string& ticketId)

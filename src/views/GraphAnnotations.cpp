@@ -1,6 +1,7 @@
 #include "views/GraphAnnotations.h"
 
 #include "formula/FormulaExpression.h"
+#include "framework/TextEncoding.h"
 #include "framework/TextFormat.h"
 #include "library/Keypad.h"
 #include "study/CableInstance.h"
@@ -219,7 +220,7 @@ void CGraphAnnotations::DrawHeading(CDC& dc, const COleDateTime& now) const
                                   static_cast<int>(VoltageBase()), now.Format("%d/%m/%Y %H:%M:%S").c_str());
     Font previous = dc.SelectFont(BoldFont(90));
     CRect box{m_layout.m_nPlotLeft, 0, m_layout.m_nViewWidth - m_layout.m_nPlotLeft, m_layout.m_nPlotTop};
-    dc.DrawText(m_doc.GetTitle() + "\n" + analysis, box, DT_LEFT);
+    dc.DrawText(Utf8ToWindows1252(m_doc.GetTitle()) + "\n" + analysis, box, DT_LEFT);
     dc.SelectFont(previous);
 }
 

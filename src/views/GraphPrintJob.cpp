@@ -1,5 +1,6 @@
 #include "views/GraphPrintJob.h"
 
+#include "framework/TextEncoding.h"
 #include "framework/TextFormat.h"
 #include "study/AdjustSettingsMode.h"
 #include "study/DeviceInstance.h"
@@ -34,7 +35,7 @@ PageOrientation CGraphPrintJob::OrientationOf(int page) const
 void CGraphPrintJob::PrintPage(CPrintTarget& target, CDC& dc, int page)
 {
     PrintFooter(dc, page);
-    std::string title = m_doc.GetTitle();
+    const std::string title = Utf8ToWindows1252(m_doc.GetTitle());
     if (page <= m_nReportPages)
         CReportPage(m_doc, m_pages, title).Print(dc, page);
     else if (page == m_nReportPages + 1)

@@ -148,12 +148,14 @@ private:
 TEST_F(GraphEditCommandsTest, RenameRefusesABlankReferenceOrAnotherItemsAndStaysOpen)
 {
     {
-        ReferenceTyping typing({"", "Q2", "transformer 1", "q1"}, CRenameDlg::kDevice.editId);
+        // Spaces alone look blank, and spaces round a reference hide nothing.
+        ReferenceTyping typing({"", "   ", "Q2", " q2 ", "transformer 1", "q1"}, CRenameDlg::kDevice.editId);
         Commands().OnRename(1);
         EXPECT_EQ(typing.Refusals(),
                   (std::vector<std::string>{
-                      "Device Reference cannot be blank",
+                      "Device Reference cannot be blank", "Device Reference cannot be blank",
                       "Another item of the study is already called Q2. Please enter a different reference.",
+                      "Another item of the study is already called q2. Please enter a different reference.",
                       "Another item of the study is already called transformer 1. Please enter a different "
                       "reference."}));
     }

@@ -269,10 +269,10 @@ TEST_F(MotorDialog, PhysicallyImpossibleValuesAreRefused)
     struct Case {
         int id;
         const char* typed;
-        const char* messageStart;
+        const char* message;
     };
     const char* ratio = "Please enter a number between 0.001 and 1.";
-    const char* rating = "Please enter a number between 0.01 and ";
+    const char* rating = "Please enter a number of at least 0.01.";
     for (const Case& c : {Case{CMotorInfoDlg::kRatingId, "0", rating}, Case{CMotorInfoDlg::kRatingId, "-11", rating},
                           Case{CMotorInfoDlg::kPowerFactorId, "90", ratio},
                           Case{CMotorInfoDlg::kPowerFactorId, "0", ratio},
@@ -287,8 +287,7 @@ TEST_F(MotorDialog, PhysicallyImpossibleValuesAreRefused)
         fresh.OnInitDialog();
         CControlId::Find<QLineEdit>(fresh, c.id)->setText(c.typed);
         fresh.OnOK();
-        ASSERT_EQ(caseMessages.Texts().size(), 1u) << c.typed;
-        EXPECT_EQ(caseMessages.Texts()[0].rfind(c.messageStart, 0), 0u) << caseMessages.Texts()[0];
+        EXPECT_EQ(caseMessages.Texts(), std::vector<std::string>{c.message}) << c.typed;
         EXPECT_NE(fresh.result(), QDialog::Accepted);
     }
     // The edges themselves are a motor's.

@@ -65,6 +65,30 @@ TEST_F(SourceDialog, ARefusedValueIsReportedOnceAndKeepsTheFocus)
     EXPECT_EQ(dlg.m_dFaultLevel, 250000000.0);
 }
 
+// Enter in a field is OK pressed from it: what leaving the field works out
+// is worked out before OK takes the values.
+TEST_F(SourceDialog, EnterInTheFaultLevelStoresThePsccOfTheNewLevel)
+{
+    ShowActive(dlg);
+    Edit(dlg, CSourceDlg::kFaultLevelId)->setFocus();
+    Edit(dlg, CSourceDlg::kFaultLevelId)->setText("500");
+    QTest::keyClick(Edit(dlg, CSourceDlg::kFaultLevelId), Qt::Key_Return);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_NEAR(dlg.m_dPscc, 26240.0, 1.0);
+    EXPECT_TRUE(messages.Texts().empty());
+}
+
+TEST_F(SourceDialog, EnterInARefusedFieldReportsItOnce)
+{
+    ShowActive(dlg);
+    Edit(dlg, CSourceDlg::kVoltageId)->setFocus();
+    Edit(dlg, CSourceDlg::kVoltageId)->setText("99");
+    QTest::keyClick(Edit(dlg, CSourceDlg::kVoltageId), Qt::Key_Return);
+    EXPECT_NE(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Please enter a number between 100 and 1000000."});
+    EXPECT_EQ(FocusedId(), CSourceDlg::kVoltageId);
+}
+
 TEST_F(SourceDialog, StoredCurrentsShowToTheNearestAmpere)
 {
     for (auto [amperes, shown] : {std::pair{13120.4, "13.12"}, {13120.6, "13.121"}, {10.0, "0.01"}}) {

@@ -64,6 +64,18 @@ TEST_F(TransformerDialog, LeavingTheRatingRecomputesEveryCurrent)
     EXPECT_EQ(Edit(CTransformerDlg::kThroughFaultId)->text(), "2099.46");
 }
 
+TEST_F(TransformerDialog, EnterInTheRatingStoresTheCurrentsOfTheNewRating)
+{
+    ShowActive();
+    Edit(CTransformerDlg::kRatingId)->setFocus();
+    Edit(CTransformerDlg::kRatingId)->setText("2");
+    QTest::keyClick(Edit(CTransformerDlg::kRatingId), Qt::Key_Return);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_NEAR(dlg.m_dRatedPrimary, 104.97, 0.005);
+    EXPECT_NEAR(dlg.m_dThroughFault, 2099.46, 0.005);
+    EXPECT_NEAR(dlg.m_dEarthFault, 808.08, 0.005);
+}
+
 TEST_F(TransformerDialog, OkSetsTheSecondaryFaultAndKeepsWindingFlags)
 {
     dlg.m_nWinding = 0x40000;
@@ -113,9 +125,8 @@ TEST_F(TransformerDialog, CurrentsOfNothingOrLessAreRefused)
             fresh.OnInitDialog();
             CControlId::Find<QLineEdit>(fresh, id)->setText(typed);
             fresh.OnOK();
-            ASSERT_EQ(caseMessages.Texts().size(), 1u) << id << typed;
-            EXPECT_EQ(caseMessages.Texts()[0].rfind("Please enter a number between 0.01 and ", 0), 0u)
-                << caseMessages.Texts()[0];
+            EXPECT_EQ(caseMessages.Texts(), std::vector<std::string>{"Please enter a number of at least 0.01."})
+                << id << typed;
             EXPECT_NE(fresh.result(), QDialog::Accepted);
         }
     }

@@ -81,6 +81,8 @@ TEST(UnboundedFields, RefuseWhatCannotBeHeld)
         {Refusing(&Motor), CMotorInfoDlg::kRatingId, "1e306", smaller}, // beyond a double in watts
         {Refusing(&Motor), CMotorInfoDlg::kPowerFactorId, "1e400", notANumber},
         {Refusing(&Motor), CMotorInfoDlg::kEfficiencyId, "-1e400", notANumber},
+        // A field with only a lowest value names that, never the largest double.
+        {Refusing(&Transformer), CTransformerDlg::kThroughFaultId, "-5", "Please enter a number of at least 0.01."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -56,4 +56,22 @@ TEST(TextEncoding, EveryDefinedByteSurvivesTheRoundTripThroughUtf16)
     }
 }
 
+// File names come from the file system in UTF-8 and are shown among the
+// program's own texts.
+TEST(TextEncoding, Utf8BecomesWindows1252WithQuestionMarks)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"Plant room.sel", "Plant room.sel"},
+        {"\u00DCbersicht \u00E9t\u00E9", "\xDC" "bersicht \xE9t\xE9"},
+        {"\u20AC\u2122\u0178", "\x80\x99\x9F"},
+        {"\u4E2D\U0001F600x", "??x"},
+        {"a\xC3", "a?"},        // cut short
+        {"\xFF" "b\x80", "?b?"},  // bytes no UTF-8 text starts with
+        {"\xC3(", "?("},
+        {"", ""},
+    };
+    for (const auto& [utf8, expected] : cases)
+        EXPECT_EQ(Utf8ToWindows1252(utf8), expected) << utf8;
+}
+
 } // namespace

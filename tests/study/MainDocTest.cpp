@@ -591,6 +591,14 @@ TEST_F(StudyTest, StudyWithDevicesIsAlwaysOfferedForSaving)
         MessageBoxRecorder recorder({IDNO});
         EXPECT_TRUE(doc.SaveModified());
     }
+    {
+        // The file system names the study in UTF-8; the message is in the
+        // program's text like every other.
+        doc.SetPathName("/tmp/\u00DCbersicht.svs");
+        MessageBoxRecorder recorder({IDNO});
+        EXPECT_TRUE(doc.SaveModified());
+        EXPECT_EQ(recorder.Texts(), (std::vector<std::string>{"Save changes to /tmp/\xDC" "bersicht.svs?"}));
+    }
     std::string path = testing::TempDir() + "offered.svs";
     doc.SetPathName(path);
     MessageBoxRecorder recorder({IDYES});

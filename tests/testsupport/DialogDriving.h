@@ -42,7 +42,8 @@ inline int FocusedId()
 }
 
 // Types text into one field of a dialog on screen and presses OK: the dialog
-// stays open with the one message and the focus on the field.
+// stays open with the one message and the focus on the field, whose text is
+// selected to be typed over.
 template <class Dialog>
 void ExpectRefused(Dialog& dialog, int id, const char* text, const std::string& message)
 {
@@ -53,4 +54,5 @@ void ExpectRefused(Dialog& dialog, int id, const char* text, const std::string& 
     EXPECT_NE(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{message});
     EXPECT_EQ(FocusedId(), id);
+    EXPECT_EQ(Edit(dialog, id)->selectedText(), Edit(dialog, id)->text());
 }

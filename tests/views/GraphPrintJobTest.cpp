@@ -216,6 +216,21 @@ TEST_F(PrintJob, EarthFaultTitles)
     EXPECT_TRUE(HasText(*pages.back().dc, "Plant room.sel - Earth Fault Analysis"));
 }
 
+// The title is the study's file name, which the file system gives in UTF-8;
+// every page prints it in the program's own text.
+TEST_F(PrintJob, AnAccentedFileNamePrintsItsOwnLetters)
+{
+    doc.SetTitle("\xC3\x9C" "bersicht.sel");
+    AddDevices(1, 0);
+    const auto& pages = Print().Pages();
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_TRUE(HasText(*pages[0].dc, "\xDC" "bersicht - Overcurrent Settings"));
+    const std::vector<std::string> graphTexts = pages[1].dc->Texts();
+    EXPECT_TRUE(std::any_of(graphTexts.begin(), graphTexts.end(),
+                            [](const std::string& text) { return text.rfind("\xDC" "bersicht.sel\n", 0) == 0; }));
+    EXPECT_TRUE(HasText(*pages[2].dc, "\xDC" "bersicht.sel - Overcurrent Analysis"));
+}
+
 TEST_F(PrintJob, ZoomAndScreenLayoutAreKeptThroughTheGraphPage)
 {
     doc.SetGraphMode(3);
